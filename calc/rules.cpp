@@ -15,6 +15,10 @@ bool any_zero(double a, double b, double c) {
     return counts_as_zero(a) || counts_as_zero(b) || counts_as_zero(c);
 }
 
+bool all_finite(double a, double b, double c) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
+}
+
 // Steps after the formula: the rounded display value, or the failure of a
 // result that is not finite.
 void finish(RuleResult& r, double display_value) {
@@ -39,6 +43,10 @@ RuleResult regola_molarita(double peso, double volume, double mw, MassUnit unita
         r.ingresso_nullo = true;
         return r;
     }
+    if (!all_finite(r.peso, r.volume, r.mw)) {
+        r.non_finito = true;
+        return r;
+    }
     const double molarita = r.peso * 1000.0 / r.volume / r.mw;
     finish(r, to_display(molarita, mostra));
     return r;
@@ -53,6 +61,10 @@ RuleResult regola_volume(double molarita, double peso, double mw,
     r.mw = mw;
     if (any_zero(r.molarita, r.peso, r.mw)) {
         r.ingresso_nullo = true;
+        return r;
+    }
+    if (!all_finite(r.molarita, r.peso, r.mw)) {
+        r.non_finito = true;
         return r;
     }
     const double volume = r.peso * 1000.0 / r.molarita / r.mw;
@@ -71,6 +83,10 @@ RuleResult regola_mw(double molarita, double peso, double volume,
         r.ingresso_nullo = true;
         return r;
     }
+    if (!all_finite(r.molarita, r.peso, r.volume)) {
+        r.non_finito = true;
+        return r;
+    }
     finish(r, r.peso * 1000.0 / r.molarita / r.volume);
     return r;
 }
@@ -84,6 +100,10 @@ RuleResult regola_peso(double molarita, double volume, double mw,
     r.mw = mw;
     if (any_zero(r.molarita, r.volume, r.mw)) {
         r.ingresso_nullo = true;
+        return r;
+    }
+    if (!all_finite(r.molarita, r.volume, r.mw)) {
+        r.non_finito = true;
         return r;
     }
     // Multiply first and divide by 1000 last: the order decides shown digits.

@@ -19,8 +19,8 @@ struct RuleResult {
     double mw = 0;                ///< molecular-weight input in g/mol
     double esponente = 0;         ///< decimal exponent of the display value
     double risultato = 0;         ///< display value, rounded
-    /// The result overflowed or is not a number; esponente and risultato
-    /// stay 0 as for a zero input.
+    /// An input is infinite, or the result overflowed or is not a number;
+    /// esponente and risultato stay 0 as for a zero input.
     bool non_finito = false;
 };
 
