@@ -3,6 +3,7 @@
 // same double; and both directions must ignore the process locale, which Qt
 // sets from the environment.
 
+#include "test_support.h"
 #include "number_text.h"
 
 #include <gtest/gtest.h>
@@ -27,23 +28,10 @@
 namespace calc {
 namespace {
 
+using testing_support::row_name;
+using testing_support::SameDouble;
+
 constexpr double inf = std::numeric_limits<double>::infinity();
-
-testing::AssertionResult SameDouble(const char* actual_text, const char* expected_text,
-                                    double actual, double expected) {
-    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
-        return testing::AssertionSuccess();
-    }
-    std::ostringstream out;
-    out << std::setprecision(17) << actual_text << " is " << actual << ", expected "
-        << expected_text << " = " << expected;
-    return testing::AssertionFailure() << out.str();
-}
-
-template <typename Row>
-std::string row_name(const testing::TestParamInfo<Row>& info) {
-    return std::string(info.param.name);
-}
 
 // ---------------------------------------------------------------------------
 // Text to number.

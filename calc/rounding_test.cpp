@@ -3,6 +3,7 @@
 // multiplication by 10^-k in place of the division, or log10 in place of
 // ln x / ln 10 moves the last bit or a shown digit.
 
+#include "test_support.h"
 #include "rounding.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +24,7 @@
 namespace calc {
 namespace {
 
-testing::AssertionResult SameDouble(const char* actual_text, const char* expected_text,
-                                    double actual, double expected) {
-    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
-        return testing::AssertionSuccess();
-    }
-    std::ostringstream out;
-    out << std::setprecision(17) << actual_text << " is " << actual << ", expected "
-        << expected_text << " = " << expected;
-    return testing::AssertionFailure() << out.str();
-}
+using testing_support::SameDouble;
 
 // The double nearest 10^k, read from its decimal text.
 double power_of_ten(int k) {

@@ -4,6 +4,7 @@
 // the divisors first, dividing before the × 1000, swapping the divisors)
 // changes the shown result, so only the stated order passes.
 
+#include "test_support.h"
 #include "rules.h"
 
 #include <gtest/gtest.h>
@@ -25,19 +26,11 @@
 namespace calc {
 namespace {
 
+using testing_support::row_name;
+using testing_support::SameDouble;
+
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-testing::AssertionResult SameDouble(const char* actual_text, const char* expected_text,
-                                    double actual, double expected) {
-    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
-        return testing::AssertionSuccess();
-    }
-    std::ostringstream out;
-    out << std::setprecision(17) << actual_text << " is " << actual << ", expected "
-        << expected_text << " = " << expected;
-    return testing::AssertionFailure() << out.str();
-}
 
 // The base-unit fields; the rule's own quantity is 0.
 struct Fields {
@@ -63,11 +56,6 @@ struct ResultRow {
 
     friend void PrintTo(const ResultRow& row, std::ostream* os) { *os << row.name; }
 };
-
-template <typename Row>
-std::string row_name(const testing::TestParamInfo<Row>& info) {
-    return std::string(info.param.name);
-}
 
 class RuleResultTest : public testing::TestWithParam<ResultRow> {};
 

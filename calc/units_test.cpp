@@ -2,6 +2,7 @@
 // operation (dividing by the other column's factor, or multiplying a volume
 // by 0.001) gives a different last bit, so a swapped operation fails here.
 
+#include "test_support.h"
 #include "units.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +18,8 @@
 namespace calc {
 namespace {
 
-testing::AssertionResult SameDouble(const char* actual_text, const char* expected_text,
-                                    double actual, double expected) {
-    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
-        return testing::AssertionSuccess();
-    }
-    std::ostringstream out;
-    out << std::setprecision(17) << actual_text << " is " << actual << ", expected "
-        << expected_text << " = " << expected;
-    return testing::AssertionFailure() << out.str();
-}
-
-template <typename Row>
-std::string row_name(const testing::TestParamInfo<Row>& info) {
-    return std::string(info.param.name);
-}
+using testing_support::row_name;
+using testing_support::SameDouble;
 
 // One row per button: caption, both factors, and one value through each
 // conversion.
