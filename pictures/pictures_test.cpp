@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
-#include <QtEndian>
 #include <optional>
 
 #include "stored_pictures.h"
@@ -23,9 +22,11 @@ QByteArray contents(const QString& path) {
 }
 
 quint8 u8(const QByteArray& b, qsizetype at) { return static_cast<quint8>(b.at(at)); }
-quint16 u16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-qint32 i32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<qint32>(b.constData() + at); }
+// Little-endian fields, byte by byte: reading through a pointer into the
+// array draws a false -Warray-bounds from GCC 12 under the sanitizers.
+quint16 u16(const QByteArray& b, qsizetype at) { return quint16(u8(b, at) | u8(b, at + 1) << 8); }
+quint32 u32(const QByteArray& b, qsizetype at) { return u16(b, at) | quint32(u16(b, at + 2)) << 16; }
+qint32 i32(const QByteArray& b, qsizetype at) { return static_cast<qint32>(u32(b, at)); }
 
 // What the blocks of a GIF say, read one by one through to its trailer.
 struct GifLayout {
