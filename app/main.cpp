@@ -5,7 +5,6 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("mirevanta"));
 

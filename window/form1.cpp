@@ -123,8 +123,11 @@ void Form1::build() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(581, 327);
+    // Decoded while the controls are made; needed only at the first paint.
+    background_decoding_ = std::async(std::launch::async, [] {
+        return QImage(QStringLiteral(":/pictures/background.bmp"));
+    });
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
-    background_ = QPixmap(QStringLiteral(":/pictures/background.bmp"));
     {
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, runtime::colore_windows(window_colour));
@@ -303,6 +306,7 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::paintEvent(QPaintEvent*) {
+    if (background_decoding_.valid()) background_ = QPixmap::fromImage(background_decoding_.get());
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     // At its own size in device pixels: on a denser display the grey
@@ -337,8 +341,11 @@ void Form1::write_box(Quantity q, const QString& text) {
 
 void Form1::set_box_colour(Quantity q, std::uint32_t colour) {
     QLineEdit* box = text_[static_cast<std::size_t>(code(q))];
+    const QColor wanted = runtime::colore_windows(colour);
+    // Most writes repeat the colour a box has; a new palette costs a relayout.
+    if (box->palette().color(QPalette::Base) == wanted) return;
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, runtime::colore_windows(colour));
+    palette.setColor(QPalette::Base, wanted);
     box->setPalette(palette);
 }
 

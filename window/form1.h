@@ -8,11 +8,13 @@
 // this is how a "CALCOLA" of another panel recomputes, one level deep,
 // the quantity that was solved for until then.
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "rules.h"
@@ -109,6 +111,7 @@ private:
     std::function<QString()> cartella_;
     std::array<bool, handler_count> running_{};
     bool activated_ = false;
+    std::future<QImage> background_decoding_;
     QPixmap background_;
 
     std::array<QLineEdit*, 5> text_{};        // by quantity code; [0] unused

@@ -1,0 +1,316 @@
+// Time the real Form1 takes, offscreen, to handle one keystroke in a box
+// and one "CALCOLA" press, from the event's delivery to its return: the
+// handler chain. Painting runs between samples, untimed. Each sample is
+// checked against the rule so that a chain that did not run is not timed.
+// Floors: the same events on a bare QLineEdit and a bare QPushButton,
+// sampled in turn with the window's.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "form1.h"
+#include "runtime.h"
+
+using calc::Quantity;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Options {
+    int keys = 20000;
+    int presses = 3000;
+    int warmup = 200;
+};
+
+struct Stats {
+    std::size_t samples = 0;
+    double median = 0, p90 = 0, p99 = 0, max = 0;
+};
+
+double percentile(const std::vector<double>& sorted, double p) {
+    const auto rank = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[rank];
+}
+
+Stats summarize(std::vector<double> us) {
+    Stats s;
+    if (us.empty()) return s;
+    std::sort(us.begin(), us.end());
+    s.samples = us.size();
+    s.median = percentile(us, 0.5);
+    s.p90 = percentile(us, 0.9);
+    s.p99 = percentile(us, 0.99);
+    s.max = us.back();
+    return s;
+}
+
+double microseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+// Stops the run at the first sample whose outcome is wrong.
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "window_bench: %s\n", what.c_str());
+    std::exit(1);
+}
+
+std::uint64_t runs_of(const Form1& form, Quantity q) {
+    return form.activity().calcoli[static_cast<std::size_t>(q)];
+}
+
+QLineEdit* box(Form1& form, int n) {
+    auto* found = form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+    if (!found) fail("no Text" + std::to_string(n));
+    return found;
+}
+
+// Types over the end of the text and takes it back, so the box cycles
+// through 45.8, 45.81, 45.812, 45.8125 and back.
+struct Key {
+    Qt::Key key;
+    char ascii;
+};
+constexpr Key typing[] = {{Qt::Key_1, '1'},         {Qt::Key_2, '2'},         {Qt::Key_5, '5'},
+                          {Qt::Key_Backspace, 0}, {Qt::Key_Backspace, 0}, {Qt::Key_Backspace, 0}};
+
+void click_key(QWidget* target, const Key& k) {
+    if (k.ascii) {
+        QTest::keyClick(target, k.ascii);
+    } else {
+        QTest::keyClick(target, k.key);
+    }
+}
+
+void show_exposed(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) fail("the window was never exposed");
+}
+
+// One sample of an event: delivers it, checks its outcome, and gives the
+// microseconds the delivery took.
+using Sample = std::function<double()>;
+
+// Takes the samples of several events in turn, so that a change in the
+// machine's load falls on all of them alike. What the previous event left
+// to paint is painted before each sample, untimed.
+void interleave(int count, int warmup, const std::vector<std::pair<Sample, std::vector<double>*>>& events) {
+    for (int n = 0; n < warmup + count; ++n) {
+        for (const auto& [sample, out] : events) {
+            QCoreApplication::processEvents();
+            const double us = sample();
+            if (n >= warmup) out->push_back(us);
+        }
+    }
+}
+
+// Keystrokes in Text3 (MW) while the mass is solved for; `written` gets the
+// time until the new mass is in Text4, past the first `warmup` keystrokes.
+class FormKeys {
+public:
+    FormKeys(std::vector<double>& written, int warmup) : written_(written), warmup_(warmup) {
+        show_exposed(form_);
+        if (form_.record().ultimo_calcolo != Quantity::peso) fail("the mass is not solved for at start");
+        mw_ = box(form_, 3);
+        peso_ = box(form_, 4);
+        mw_->setFocus();
+        mw_->end(false);
+        QObject::connect(peso_, &QLineEdit::textChanged, peso_, [this] { written_at_ = Clock::now(); });
+    }
+
+    double operator()() {
+        const std::uint64_t before = runs_of(form_, Quantity::peso);
+        written_at_ = {};
+        const auto start = Clock::now();
+        click_key(mw_, typing[n_++ % std::size(typing)]);
+        const auto end = Clock::now();
+
+        if (runs_of(form_, Quantity::peso) != before + 1) fail("a keystroke did not recompute the mass once");
+        const calc::RuleResult expected = calc::regola_peso(
+            runtime::numero_da_testo(box(form_, 1)->text()), runtime::numero_da_testo(box(form_, 2)->text()),
+            runtime::numero_da_testo(mw_->text()), calc::ConcentrationUnit::molare,
+            calc::VolumeUnit::millilitri, calc::MassUnit::grammi);
+        if (peso_->text() != runtime::testo_da_numero(expected.risultato)) {
+            fail("after MW " + mw_->text().toStdString() + " the mass reads " + peso_->text().toStdString());
+        }
+        if (written_at_ == Clock::time_point{}) fail("the mass box was not written");
+        if (++taken_ > warmup_) written_.push_back(microseconds(start, written_at_));
+        return microseconds(start, end);
+    }
+
+private:
+    Form1 form_{[] { return QStringLiteral(SLIDESHOW_DIR); }};
+    std::vector<double>& written_;
+    int warmup_;
+    QLineEdit* mw_ = nullptr;
+    QLineEdit* peso_ = nullptr;
+    Clock::time_point written_at_{};
+    std::size_t n_ = 0;
+    int taken_ = 0;
+};
+
+// Alternates the molarity and mass panels so every press recomputes, inside
+// its own write, the quantity the other press solved for. With `press` the
+// CALCOLA buttons are clicked (picture step included), else the two
+// procedures are called directly.
+class FormPresses {
+public:
+    explicit FormPresses(bool press) : press_(press) {
+        show_exposed(form_);
+        command1_ = form_.findChild<QPushButton*>(QStringLiteral("Command1"));
+        command4_ = form_.findChild<QPushButton*>(QStringLiteral("Command4"));
+        if (!command1_ || !command4_) fail("no Command1 or Command4");
+    }
+
+    double operator()() {
+        const Quantity inner = form_.record().ultimo_calcolo;
+        const Quantity own = inner == Quantity::peso ? Quantity::molarita : Quantity::peso;
+        const std::uint64_t own_before = runs_of(form_, own);
+        const std::uint64_t inner_before = runs_of(form_, inner);
+        const auto picture_before = form_.contatore();
+        const auto start = Clock::now();
+        if (press_) {
+            QTest::mouseClick(own == Quantity::molarita ? command1_ : command4_, Qt::LeftButton);
+        } else if (own == Quantity::molarita) {
+            form_.calcola_molarità();
+        } else {
+            form_.calcola_peso();
+        }
+        const auto end = Clock::now();
+
+        if (runs_of(form_, own) != own_before + 1 || runs_of(form_, inner) != inner_before + 1) {
+            fail("a press did not run its procedure and the nested one once each");
+        }
+        if (form_.record().ultimo_calcolo != own) fail("a press left another quantity solved for");
+        if (form_.activity().massimo_attivi != 2) fail("the chain was not nested one level deep");
+        if (form_.activity().gestore_rientrato) fail("a handler ran inside itself");
+        if (press_ && form_.contatore() == picture_before) fail("a press left the picture");
+        if (box(form_, 1)->text() != u"1" || box(form_, 4)->text() != u"45.8") {
+            fail("the start solution drifted: " + box(form_, 1)->text().toStdString() + " M, " +
+                 box(form_, 4)->text().toStdString() + " g");
+        }
+        return microseconds(start, end);
+    }
+
+private:
+    Form1 form_{[] { return QStringLiteral(SLIDESHOW_DIR); }};
+    bool press_;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command4_ = nullptr;
+};
+
+class BareKeys {
+public:
+    BareKeys() {
+        (new QVBoxLayout(&window_))->addWidget(line_);
+        QObject::connect(line_, &QLineEdit::textChanged, line_, [this] { ++changes_; });
+        show_exposed(window_);
+        line_->setFocus();
+        line_->end(false);
+    }
+
+    double operator()() {
+        const int before = changes_;
+        const auto start = Clock::now();
+        click_key(line_, typing[n_++ % std::size(typing)]);
+        const auto end = Clock::now();
+        if (changes_ != before + 1) fail("a keystroke did not change the bare box");
+        return microseconds(start, end);
+    }
+
+private:
+    QWidget window_;
+    QLineEdit* line_ = new QLineEdit(QStringLiteral("45.8"), &window_);
+    int changes_ = 0;
+    std::size_t n_ = 0;
+};
+
+class BarePresses {
+public:
+    BarePresses() {
+        (new QVBoxLayout(&window_))->addWidget(button_);
+        QObject::connect(button_, &QPushButton::clicked, button_, [this] { ++clicks_; });
+        show_exposed(window_);
+    }
+
+    double operator()() {
+        const int before = clicks_;
+        const auto start = Clock::now();
+        QTest::mouseClick(button_, Qt::LeftButton);
+        const auto end = Clock::now();
+        if (clicks_ != before + 1) fail("a press did not click the bare button");
+        return microseconds(start, end);
+    }
+
+private:
+    QWidget window_;
+    QPushButton* button_ = new QPushButton(QStringLiteral("CALCOLA"), &window_);
+    int clicks_ = 0;
+};
+
+void print_row(const char* name, const Stats& s, const Stats* floor) {
+    std::printf("%-44s %7zu %9.2f %9.2f %9.2f %9.2f", name, s.samples, s.median, s.p90, s.p99, s.max);
+    if (floor) std::printf("   %5.2fx", s.median / floor->median);
+    std::printf("\n");
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        auto value = [&](const char* flag, int& into) {
+            if (std::strcmp(argv[i], flag) != 0 || i + 1 >= argc) return false;
+            into = std::atoi(argv[++i]);
+            return true;
+        };
+        if (!value("--keys", o.keys) && !value("--presses", o.presses) && !value("--warmup", o.warmup)) {
+            std::fprintf(stderr, "usage: window_bench [--keys N] [--presses N] [--warmup N]\n");
+            std::exit(2);
+        }
+    }
+    if (o.keys < 1 || o.presses < 1 || o.warmup < 0) fail("counts must be positive");
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const Options o = parse(argc, argv);
+
+    std::vector<double> handled, written, pressed, chain, bare_key, bare_press;
+    {
+        BareKeys bare;
+        FormKeys keys(written, o.warmup);
+        interleave(o.keys, o.warmup, {{std::ref(bare), &bare_key}, {std::ref(keys), &handled}});
+    }
+    {
+        BarePresses bare;
+        FormPresses presses(true);
+        FormPresses calls(false);
+        interleave(o.presses, o.warmup,
+                   {{std::ref(bare), &bare_press}, {std::ref(presses), &pressed}, {std::ref(calls), &chain}});
+    }
+
+    const Stats key_floor = summarize(bare_key);
+    const Stats press_floor = summarize(bare_press);
+    std::printf("\n%-44s %7s %9s %9s %9s %9s   %s\n", "window (offscreen), us per event", "samples",
+                "median", "p90", "p99", "max", "median / floor");
+    print_row("floor: keystroke in a bare QLineEdit", key_floor, nullptr);
+    print_row("keystroke in Text3, mass solved for", summarize(handled), &key_floor);
+    print_row("  until the mass is written in Text4", summarize(written), nullptr);
+    print_row("floor: click on a bare QPushButton", press_floor, nullptr);
+    print_row("CALCOLA press, nested (with picture step)", summarize(pressed), &press_floor);
+    print_row("  nested chain alone (calcola_ called)", summarize(chain), nullptr);
+    return 0;
+}
