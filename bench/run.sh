@@ -8,7 +8,7 @@
 #   BENCH_CPUS    cores to pin to (taskset list); default: the last two
 #   STARTUP_RUNS  process runs of each start-up program (default 100)
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev
+ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 
 DIR="$ROOT/build-bench"
 build "$DIR" -DCMAKE_BUILD_TYPE=Release -DMIREVANTA_BENCH=ON -DMIREVANTA_SANITIZE=OFF -DBUILD_TESTING=OFF

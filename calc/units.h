@@ -6,6 +6,7 @@
 // the other column's factor would change the last bits of a result.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -48,27 +49,51 @@ inline constexpr std::array<std::string_view, mass_unit_count> mass_captions{
 inline constexpr std::array<std::string_view, volume_unit_count> volume_captions{"millilitri",
                                                                                  "microlitri"};
 
+namespace detail {
+// The input factors are the doubles nearest their decimals (0.1, not 1/10.0).
+inline constexpr std::array<double, concentration_unit_count> concentration_in{1, 0.001, 1e-6,
+                                                                               1e-9};
+inline constexpr std::array<double, concentration_unit_count> concentration_out{1, 1000, 1e6, 1e9};
+inline constexpr std::array<double, mass_unit_count> mass_in{1, 0.1, 0.01, 0.001, 1e-6, 1e-9};
+inline constexpr std::array<double, mass_unit_count> mass_out{1, 10, 100, 1000, 1e6, 1e9};
+
+template <typename Unit>
+constexpr std::size_t index(Unit u) {
+    return static_cast<std::size_t>(u);
+}
+}  // namespace detail
+
+// Defined here so that the rules inline them: they sit on every keystroke.
+
 /// Entered number × input factor = mol/L.
-double input_factor(ConcentrationUnit u);
+constexpr double input_factor(ConcentrationUnit u) {
+    return detail::concentration_in.at(detail::index(u));
+}
 /// mol/L × display factor = number shown.
-double display_factor(ConcentrationUnit u);
+constexpr double display_factor(ConcentrationUnit u) {
+    return detail::concentration_out.at(detail::index(u));
+}
 /// Entered number × input factor = grams.
-double input_factor(MassUnit u);
+constexpr double input_factor(MassUnit u) { return detail::mass_in.at(detail::index(u)); }
 /// grams × display factor = number shown.
-double display_factor(MassUnit u);
+constexpr double display_factor(MassUnit u) { return detail::mass_out.at(detail::index(u)); }
 
 /// Entered concentration to mol/L.
-double to_base(double entered, ConcentrationUnit u);
+constexpr double to_base(double entered, ConcentrationUnit u) { return entered * input_factor(u); }
 /// Entered mass to grams.
-double to_base(double entered, MassUnit u);
+constexpr double to_base(double entered, MassUnit u) { return entered * input_factor(u); }
 /// Entered volume to millilitres: microlitres are divided by 1000.
-double to_base(double entered, VolumeUnit u);
+constexpr double to_base(double entered, VolumeUnit u) {
+    return u == VolumeUnit::microlitri ? entered / 1000.0 : entered;
+}
 
 /// Result in mol/L to the number shown.
-double to_display(double base, ConcentrationUnit u);
+constexpr double to_display(double base, ConcentrationUnit u) { return base * display_factor(u); }
 /// Result in grams to the number shown.
-double to_display(double base, MassUnit u);
+constexpr double to_display(double base, MassUnit u) { return base * display_factor(u); }
 /// Result in millilitres to the number shown: microlitres are multiplied by 1000.
-double to_display(double base, VolumeUnit u);
+constexpr double to_display(double base, VolumeUnit u) {
+    return u == VolumeUnit::microlitri ? base * 1000.0 : base;
+}
 
 }  // namespace calc

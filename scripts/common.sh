@@ -28,6 +28,7 @@ BUILD_PACKAGES=(cmake make g++ libgtest-dev qt6-base-dev libgl-dev fonts-liberat
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The install test presses a button of the installed program on an X server.
 DESKTOP_TEST_PACKAGES=(xvfb xdotool)
+BENCH_PACKAGES=(libbenchmark-dev)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)

@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer, then a minute of fuzzing the solving rules in a
 # clang build, then once normally (whose summary ends the output).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}" \
+    "${BENCH_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 status=0
@@ -23,7 +24,8 @@ cmake --build "$fuzz_dir" -j "$JOBS" --target calc_fuzz || die "build failed in 
 ctest --test-dir "$fuzz_dir" -L fuzz --no-tests=error --output-on-failure || status=1
 
 echo "== normal build =="
-build "$ROOT/build" -DBUILD_TESTING=ON -DMIREVANTA_WERROR=ON
+# With the benchmarks, which this run only smoke-tests for a few iterations.
+build "$ROOT/build" -DBUILD_TESTING=ON -DMIREVANTA_WERROR=ON -DMIREVANTA_BENCH=ON
 ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS" || status=1
 
 [ $status -eq 0 ] || die "some tests failed (see above)"
