@@ -23,7 +23,8 @@ ensure_packages() {
         die "apt-get install failed for: ${missing[*]}"
 }
 
-BUILD_PACKAGES=(cmake make g++ libgtest-dev qt6-base-dev libgl-dev fonts-liberation)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
+TEST_PACKAGES=(libgtest-dev)
 # The fuzz stage of the test command: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The install test presses a button of the installed program on an X server.

@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, then a minute of fuzzing the solving rules in a
 # clang build, then once normally (whose summary ends the output).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}" \
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}" \
     "${BENCH_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
