@@ -29,12 +29,12 @@ namespace {
 // One solution as typed into the four boxes, with its unit choices.
 struct Solution {
     double molarita;
-    ConcentrationUnit unita_molarita;
+    ConcentrationUnit concentration_unit;
     double volume;
-    VolumeUnit unita_volume;
+    VolumeUnit volume_unit;
     double mw;
     double peso;
-    MassUnit unita_peso;
+    MassUnit mass_unit;
 };
 
 constexpr std::size_t table_size = 16;  // a power of two: the index is masked
@@ -72,9 +72,9 @@ std::array<double, table_size> shown_values{};
 void fill_value_tables() {
     for (std::size_t i = 0; i < table_size; ++i) {
         const Solution& s = solutions[i];
-        const double base = to_base(s.volume, s.unita_volume) * to_base(s.molarita, s.unita_molarita) *
+        const double base = to_base(s.volume, s.volume_unit) * to_base(s.molarita, s.concentration_unit) *
                             s.mw / 1000.0;
-        display_values[i] = to_display(base, s.unita_peso);
+        display_values[i] = to_display(base, s.mass_unit);
         shown_values[i] = arrotonda(display_values[i]).risultato;
     }
 }
@@ -83,12 +83,12 @@ void fill_value_tables() {
 bool every_rule_computes() {
     for (const Solution& s : solutions) {
         const RuleResult results[] = {
-            regola_molarita(s.peso, s.volume, s.mw, s.unita_peso, s.unita_volume, s.unita_molarita),
-            regola_volume(s.molarita, s.peso, s.mw, s.unita_molarita, s.unita_peso, s.unita_volume),
-            regola_mw(s.molarita, s.peso, s.volume, s.unita_molarita, s.unita_peso, s.unita_volume),
-            regola_peso(s.molarita, s.volume, s.mw, s.unita_molarita, s.unita_volume, s.unita_peso)};
+            regola_molarita(s.peso, s.volume, s.mw, s.mass_unit, s.volume_unit, s.concentration_unit),
+            regola_volume(s.molarita, s.peso, s.mw, s.concentration_unit, s.mass_unit, s.volume_unit),
+            regola_mw(s.molarita, s.peso, s.volume, s.concentration_unit, s.mass_unit, s.volume_unit),
+            regola_peso(s.molarita, s.volume, s.mw, s.concentration_unit, s.volume_unit, s.mass_unit)};
         for (const RuleResult& r : results) {
-            if (r.ingresso_nullo || r.non_finito || !(r.risultato > 0)) return false;
+            if (r.ingresso_nullo || r.not_finite || !(r.risultato > 0)) return false;
         }
     }
     return true;
@@ -105,25 +105,25 @@ const T& item(const std::array<T, table_size>& table, std::size_t i) {
 // depends on the call's whole result.
 double call_regola_molarita(std::size_t i) {
     const Solution& s = item(solutions, i);
-    return regola_molarita(s.peso, s.volume, s.mw, s.unita_peso, s.unita_volume, s.unita_molarita)
+    return regola_molarita(s.peso, s.volume, s.mw, s.mass_unit, s.volume_unit, s.concentration_unit)
         .risultato;
 }
 
 double call_regola_volume(std::size_t i) {
     const Solution& s = item(solutions, i);
-    return regola_volume(s.molarita, s.peso, s.mw, s.unita_molarita, s.unita_peso, s.unita_volume)
+    return regola_volume(s.molarita, s.peso, s.mw, s.concentration_unit, s.mass_unit, s.volume_unit)
         .risultato;
 }
 
 double call_regola_mw(std::size_t i) {
     const Solution& s = item(solutions, i);
-    return regola_mw(s.molarita, s.peso, s.volume, s.unita_molarita, s.unita_peso, s.unita_volume)
+    return regola_mw(s.molarita, s.peso, s.volume, s.concentration_unit, s.mass_unit, s.volume_unit)
         .risultato;
 }
 
 double call_regola_peso(std::size_t i) {
     const Solution& s = item(solutions, i);
-    return regola_peso(s.molarita, s.volume, s.mw, s.unita_molarita, s.unita_volume, s.unita_peso)
+    return regola_peso(s.molarita, s.volume, s.mw, s.concentration_unit, s.volume_unit, s.mass_unit)
         .risultato;
 }
 

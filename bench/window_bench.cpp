@@ -66,7 +66,7 @@ double microseconds(Clock::time_point from, Clock::time_point to) {
 }
 
 std::uint64_t runs_of(const Form1& form, Quantity q) {
-    return form.activity().calcoli[static_cast<std::size_t>(q)];
+    return form.activity().calculations[static_cast<std::size_t>(q)];
 }
 
 QLineEdit* box(Form1& form, int n) {
@@ -137,10 +137,10 @@ public:
 
         if (runs_of(form_, Quantity::peso) != before + 1) fail("a keystroke did not recompute the mass once");
         const calc::RuleResult expected = calc::regola_peso(
-            runtime::numero_da_testo(box(form_, 1)->text()), runtime::numero_da_testo(box(form_, 2)->text()),
-            runtime::numero_da_testo(mw_->text()), calc::ConcentrationUnit::molare,
+            runtime::number_from_text(box(form_, 1)->text()), runtime::number_from_text(box(form_, 2)->text()),
+            runtime::number_from_text(mw_->text()), calc::ConcentrationUnit::molare,
             calc::VolumeUnit::millilitri, calc::MassUnit::grammi);
-        if (peso_->text() != runtime::testo_da_numero(expected.risultato)) {
+        if (peso_->text() != runtime::text_from_number(expected.risultato)) {
             fail("after MW " + mw_->text().toStdString() + " the mass reads " + peso_->text().toStdString());
         }
         if (written_at_ == Clock::time_point{}) fail("the mass box was not written");
@@ -192,8 +192,8 @@ public:
             fail("a press did not run its procedure and the nested one once each");
         }
         if (form_.record().ultimo_calcolo != own) fail("a press left another quantity solved for");
-        if (form_.activity().massimo_attivi != 2) fail("the chain was not nested one level deep");
-        if (form_.activity().gestore_rientrato) fail("a handler ran inside itself");
+        if (form_.activity().most_active != 2) fail("the chain was not nested one level deep");
+        if (form_.activity().handler_reentered) fail("a handler ran inside itself");
         if (press_ && form_.contatore() == picture_before) fail("a press left the picture");
         if (box(form_, 1)->text() != u"1" || box(form_, 4)->text() != u"45.8") {
             fail("the start solution drifted: " + box(form_, 1)->text().toStdString() + " M, " +

@@ -23,7 +23,7 @@ bool all_finite(double a, double b, double c) {
 // result that is not finite.
 void finish(RuleResult& r, double display_value) {
     if (!std::isfinite(display_value)) {
-        r.non_finito = true;
+        r.not_finite = true;
         return;
     }
     const Rounded rounded = arrotonda(display_value);
@@ -33,58 +33,58 @@ void finish(RuleResult& r, double display_value) {
 
 }  // namespace
 
-RuleResult regola_molarita(double peso, double volume, double mw, MassUnit unita_peso,
-                           VolumeUnit unita_volume, ConcentrationUnit mostra) {
+RuleResult regola_molarita(double peso, double volume, double mw, MassUnit mass_unit,
+                           VolumeUnit volume_unit, ConcentrationUnit display_unit) {
     RuleResult r;
-    r.peso = to_base(peso, unita_peso);
-    r.volume = to_base(volume, unita_volume);
+    r.peso = to_base(peso, mass_unit);
+    r.volume = to_base(volume, volume_unit);
     r.mw = mw;
     if (any_zero(r.peso, r.volume, r.mw)) {
         r.ingresso_nullo = true;
         return r;
     }
     if (!all_finite(r.peso, r.volume, r.mw)) {
-        r.non_finito = true;
+        r.not_finite = true;
         return r;
     }
     const double molarita = r.peso * 1000.0 / r.volume / r.mw;
-    finish(r, to_display(molarita, mostra));
+    finish(r, to_display(molarita, display_unit));
     return r;
 }
 
 RuleResult regola_volume(double molarita, double peso, double mw,
-                         ConcentrationUnit unita_molarita, MassUnit unita_peso,
-                         VolumeUnit mostra) {
+                         ConcentrationUnit concentration_unit, MassUnit mass_unit,
+                         VolumeUnit display_unit) {
     RuleResult r;
-    r.molarita = to_base(molarita, unita_molarita);
-    r.peso = to_base(peso, unita_peso);
+    r.molarita = to_base(molarita, concentration_unit);
+    r.peso = to_base(peso, mass_unit);
     r.mw = mw;
     if (any_zero(r.molarita, r.peso, r.mw)) {
         r.ingresso_nullo = true;
         return r;
     }
     if (!all_finite(r.molarita, r.peso, r.mw)) {
-        r.non_finito = true;
+        r.not_finite = true;
         return r;
     }
     const double volume = r.peso * 1000.0 / r.molarita / r.mw;
-    finish(r, to_display(volume, mostra));
+    finish(r, to_display(volume, display_unit));
     return r;
 }
 
 RuleResult regola_mw(double molarita, double peso, double volume,
-                     ConcentrationUnit unita_molarita, MassUnit unita_peso,
-                     VolumeUnit unita_volume) {
+                     ConcentrationUnit concentration_unit, MassUnit mass_unit,
+                     VolumeUnit volume_unit) {
     RuleResult r;
-    r.molarita = to_base(molarita, unita_molarita);
-    r.peso = to_base(peso, unita_peso);
-    r.volume = to_base(volume, unita_volume);
+    r.molarita = to_base(molarita, concentration_unit);
+    r.peso = to_base(peso, mass_unit);
+    r.volume = to_base(volume, volume_unit);
     if (any_zero(r.molarita, r.peso, r.volume)) {
         r.ingresso_nullo = true;
         return r;
     }
     if (!all_finite(r.molarita, r.peso, r.volume)) {
-        r.non_finito = true;
+        r.not_finite = true;
         return r;
     }
     finish(r, r.peso * 1000.0 / r.molarita / r.volume);
@@ -92,23 +92,23 @@ RuleResult regola_mw(double molarita, double peso, double volume,
 }
 
 RuleResult regola_peso(double molarita, double volume, double mw,
-                       ConcentrationUnit unita_molarita, VolumeUnit unita_volume,
-                       MassUnit mostra) {
+                       ConcentrationUnit concentration_unit, VolumeUnit volume_unit,
+                       MassUnit display_unit) {
     RuleResult r;
-    r.molarita = to_base(molarita, unita_molarita);
-    r.volume = to_base(volume, unita_volume);
+    r.molarita = to_base(molarita, concentration_unit);
+    r.volume = to_base(volume, volume_unit);
     r.mw = mw;
     if (any_zero(r.molarita, r.volume, r.mw)) {
         r.ingresso_nullo = true;
         return r;
     }
     if (!all_finite(r.molarita, r.volume, r.mw)) {
-        r.non_finito = true;
+        r.not_finite = true;
         return r;
     }
     // Multiply first and divide by 1000 last: the order decides shown digits.
     const double peso = r.volume * r.molarita * r.mw / 1000.0;
-    finish(r, to_display(peso, mostra));
+    finish(r, to_display(peso, display_unit));
     return r;
 }
 

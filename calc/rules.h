@@ -21,23 +21,23 @@ struct RuleResult {
     double risultato = 0;         ///< display value, rounded
     /// An input is infinite, or the result overflowed or is not a number;
     /// esponente and risultato stay 0 as for a zero input.
-    bool non_finito = false;
+    bool not_finite = false;
 };
 
 /// Molarity from mass, volume and molecular weight.
-RuleResult regola_molarita(double peso, double volume, double mw, MassUnit unita_peso,
-                           VolumeUnit unita_volume, ConcentrationUnit mostra);
+RuleResult regola_molarita(double peso, double volume, double mw, MassUnit mass_unit,
+                           VolumeUnit volume_unit, ConcentrationUnit display_unit);
 /// Volume from molarity, mass and molecular weight.
 RuleResult regola_volume(double molarita, double peso, double mw,
-                         ConcentrationUnit unita_molarita, MassUnit unita_peso,
-                         VolumeUnit mostra);
+                         ConcentrationUnit concentration_unit, MassUnit mass_unit,
+                         VolumeUnit display_unit);
 /// Molecular weight from molarity, mass and volume; always shown in g/mol.
 RuleResult regola_mw(double molarita, double peso, double volume,
-                     ConcentrationUnit unita_molarita, MassUnit unita_peso,
-                     VolumeUnit unita_volume);
+                     ConcentrationUnit concentration_unit, MassUnit mass_unit,
+                     VolumeUnit volume_unit);
 /// Mass from molarity, volume and molecular weight.
 RuleResult regola_peso(double molarita, double volume, double mw,
-                       ConcentrationUnit unita_molarita, VolumeUnit unita_volume,
-                       MassUnit mostra);
+                       ConcentrationUnit concentration_unit, VolumeUnit volume_unit,
+                       MassUnit display_unit);
 
 }  // namespace calc

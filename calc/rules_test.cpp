@@ -63,7 +63,7 @@ TEST_P(RuleResultTest, FieldsAndRoundedResult) {
     const ResultRow& row = GetParam();
     const RuleResult r = row.rule();
     EXPECT_FALSE(r.ingresso_nullo);
-    EXPECT_FALSE(r.non_finito);
+    EXPECT_FALSE(r.not_finite);
     expect_fields(r, row.fields);
     EXPECT_PRED_FORMAT2(SameDouble, r.esponente, row.esponente);
     EXPECT_PRED_FORMAT2(SameDouble, r.risultato, row.risultato);
@@ -254,7 +254,7 @@ TEST_P(ZeroInputTest, FailsWithAllThreeInputsConverted) {
     const RuleResult r = rule.rule(args[0], args[1], args[2]);
 
     EXPECT_TRUE(r.ingresso_nullo);
-    EXPECT_FALSE(r.non_finito);
+    EXPECT_FALSE(r.not_finite);
     EXPECT_PRED_FORMAT2(SameDouble, r.esponente, 0.0);
     EXPECT_PRED_FORMAT2(SameDouble, r.risultato, 0.0);
     EXPECT_PRED_FORMAT2(SameDouble, r.*rule.own, 0.0);
@@ -311,14 +311,14 @@ TEST(UnderflowTest, ResultThatUnderflowsRoundsToZero) {
     const RuleResult r =
         regola_molarita(1e-300, 1e300, 1e300, MU::grammi, VU::millilitri, CU::molare);
     EXPECT_FALSE(r.ingresso_nullo);
-    EXPECT_FALSE(r.non_finito);
+    EXPECT_FALSE(r.not_finite);
     EXPECT_PRED_FORMAT2(SameDouble, r.risultato, 0.0);
 
     // The smallest double passes the test; the final / 1000 underflows.
     const RuleResult smallest = regola_peso(4.9406564584124654e-324, 1, 1, CU::molare,
                                             VU::millilitri, MU::grammi);
     EXPECT_FALSE(smallest.ingresso_nullo);
-    EXPECT_FALSE(smallest.non_finito);
+    EXPECT_FALSE(smallest.not_finite);
     EXPECT_PRED_FORMAT2(SameDouble, smallest.risultato, 0.0);
 }
 
@@ -327,7 +327,7 @@ TEST(UnderflowTest, NegativeUnderflowShowsPlainZero) {
     const RuleResult r =
         regola_molarita(-1e-300, 1e300, 1e300, MU::grammi, VU::millilitri, CU::molare);
     EXPECT_FALSE(r.ingresso_nullo);
-    EXPECT_FALSE(r.non_finito);
+    EXPECT_FALSE(r.not_finite);
     EXPECT_PRED_FORMAT2(SameDouble, r.risultato, 0.0);
 }
 
@@ -344,7 +344,7 @@ class NonFiniteTest : public testing::TestWithParam<NonFiniteRow> {};
 TEST_P(NonFiniteTest, ReportedWithoutAResult) {
     const NonFiniteRow& row = GetParam();
     const RuleResult r = row.rule();
-    EXPECT_TRUE(r.non_finito);
+    EXPECT_TRUE(r.not_finite);
     EXPECT_FALSE(r.ingresso_nullo);
     EXPECT_PRED_FORMAT2(SameDouble, r.esponente, 0.0);
     EXPECT_PRED_FORMAT2(SameDouble, r.risultato, 0.0);

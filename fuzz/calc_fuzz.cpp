@@ -104,13 +104,13 @@ void check_rounded(double r, double esponente, std::string_view context) {
 }
 
 void check_rule(const RuleResult& r, double a, double b, double c, const char* rule) {
-    require(!(r.ingresso_nullo && r.non_finito), "both failures at once", rule, a, b);
+    require(!(r.ingresso_nullo && r.not_finite), "both failures at once", rule, a, b);
     auto zero = [](double v) { return v == 0 || std::isnan(v); };
     if (zero(a) || zero(b) || zero(c))
         require(r.ingresso_nullo, "zero input not reported", rule, a, b);
     if (std::isinf(a) || std::isinf(b) || std::isinf(c))
-        require(r.ingresso_nullo || r.non_finito, "infinite input not reported", rule, a, b);
-    if (r.ingresso_nullo || r.non_finito) {
+        require(r.ingresso_nullo || r.not_finite, "infinite input not reported", rule, a, b);
+    if (r.ingresso_nullo || r.not_finite) {
         require(r.risultato == 0 && r.esponente == 0, "failure left a result", rule, r.risultato,
                 r.esponente);
         return;

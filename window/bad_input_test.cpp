@@ -170,10 +170,10 @@ void BadInputTest::survives() {
     QFETCH(double, reads);
     // The window's own reading of the box.
     QVERIFY2(
-        same(runtime::numero_da_testo(text), reads),
-        qPrintable(QStringLiteral("reads as %1").arg(runtime::numero_da_testo(text), 0, 'g', 17)));
+        same(runtime::number_from_text(text), reads),
+        qPrintable(QStringLiteral("reads as %1").arg(runtime::number_from_text(text), 0, 'g', 17)));
     const QString plain = plain_text(reads);
-    QVERIFY(same(runtime::numero_da_testo(plain), reads));
+    QVERIFY(same(runtime::number_from_text(plain), reads));
 
     // Another quantity solved for, so that every later step reads box n.
     const int other = n % 4 + 1;
@@ -230,9 +230,9 @@ void BadInputTest::step(const QString& what, const std::function<void(Form1&)>& 
                            .arg(shown.left(60), box(*reference_, k)->text().left(60))));
     }
     const Form1::Activity& activity = form_->activity();
-    QVERIFY(activity.massimo_attivi <= 2);
-    QCOMPARE(activity.attivi, 0);
-    QVERIFY(!activity.gestore_rientrato);
+    QVERIFY(activity.most_active <= 2);
+    QCOMPARE(activity.active, 0);
+    QVERIFY(!activity.handler_reentered);
 }
 
 QTEST_MAIN(BadInputTest)

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "picture_button.h"
+#include "picture_file.h"
 #include "runtime.h"
 
 using calc::Quantity;
@@ -79,7 +80,7 @@ QColor inactive_border() {
 class Form1::Running {
 public:
     Running(Form1& form, Handler h) : flag_(form.running_[h]) {
-        if (flag_) form.activity_.gestore_rientrato = true;
+        if (flag_) form.activity_.handler_reentered = true;
         was_running_ = flag_;
         flag_ = true;
     }
@@ -96,11 +97,11 @@ private:
 class Form1::Calculating {
 public:
     Calculating(Form1& form, Quantity q) : activity_(form.activity_) {
-        ++activity_.calcoli[static_cast<std::size_t>(code(q))];
-        ++activity_.attivi;
-        if (activity_.attivi > activity_.massimo_attivi) activity_.massimo_attivi = activity_.attivi;
+        ++activity_.calculations[static_cast<std::size_t>(code(q))];
+        ++activity_.active;
+        if (activity_.active > activity_.most_active) activity_.most_active = activity_.active;
     }
-    ~Calculating() { --activity_.attivi; }
+    ~Calculating() { --activity_.active; }
     Calculating(const Calculating&) = delete;
     Calculating& operator=(const Calculating&) = delete;
 
@@ -108,8 +109,8 @@ private:
     Activity& activity_;
 };
 
-Form1::Form1(std::function<QString()> cartella, QWidget* parent)
-    : QWidget(parent), cartella_(cartella ? std::move(cartella) : runtime::cartella_programma) {
+Form1::Form1(std::function<QString()> folder, QWidget* parent)
+    : QWidget(parent), folder_(folder ? std::move(folder) : runtime::program_folder) {
     build();
 }
 
@@ -130,7 +131,7 @@ void Form1::build() {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
     {
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, runtime::colore_windows(window_colour));
+        palette.setColor(QPalette::Window, runtime::windows_colour(window_colour));
         setPalette(palette);
     }
 
@@ -138,14 +139,13 @@ void Form1::build() {
     setFont(normal);
     const QFont box_font = arial(12.75);
 
-    auto make_frame = [&](Quantity q, const char* name, const char* title, QRect place) {
+    auto make_frame = [&](const char* name, const char* title, QRect place) {
         auto* frame = new QGroupBox(QString::fromUtf8(title), this);
         frame->setObjectName(QString::fromLatin1(name));
         frame->setFont(arial(12));
         frame->setGeometry(place);
         frame->setFocusPolicy(Qt::NoFocus);
         paint_own_background(frame, button_face());
-        frame_[static_cast<std::size_t>(code(q))] = frame;
         return frame;
     };
     auto make_box = [&](Quantity q, QGroupBox* frame, QRect place) {
@@ -167,7 +167,7 @@ void Form1::build() {
         button->setFont(normal);
         button->setAutoDefault(false);
         button->setGeometry(place);
-        paint_own_background(button, runtime::colore_windows(calcola_colour));
+        paint_own_background(button, runtime::windows_colour(calcola_colour));
         calcola_[static_cast<std::size_t>(code(q))] = button;
         return button;
     };
@@ -189,12 +189,12 @@ void Form1::build() {
 
     // Made in the order of the stored description, which also sets the
     // stacking: of the two overlapping volume choices, "millilitri" is on top.
-    QGroupBox* frame3 = make_frame(Quantity::mw, "Frame3", "MW", from_twips(6510, 210, 2070, 1755));
+    QGroupBox* frame3 = make_frame("Frame3", "MW", from_twips(6510, 210, 2070, 1755));
     make_box(Quantity::mw, frame3, from_twips(120, 1110, 1815, 375));
     make_calcola(Quantity::mw, frame3, from_twips(120, 360, 1815, 615));
 
     QGroupBox* frame1 =
-        make_frame(Quantity::molarita, "Frame1", "MOLARITA'", from_twips(2310, 210, 2055, 2940));
+        make_frame("Frame1", "MOLARITA'", from_twips(2310, 210, 2055, 2940));
     make_calcola(Quantity::molarita, frame1, from_twips(120, 360, 1815, 615));
     make_box(Quantity::molarita, frame1, from_twips(120, 1110, 1815, 375));
     make_option(1, 3, conc[3], frame1, from_twips(300, 2550, 1575, 255));
@@ -204,7 +204,7 @@ void Form1::build() {
     paint_own_background(options[1][3], inactive_border());
 
     QGroupBox* frame2 =
-        make_frame(Quantity::volume, "Frame2", "VOLUME", from_twips(4410, 210, 2055, 2265));
+        make_frame("Frame2", "VOLUME", from_twips(4410, 210, 2055, 2265));
     paint_own_background(frame2, menu_background());
     make_option(3, 1, vol[1], frame2, from_twips(315, 1785, 1455, 390));
     make_box(Quantity::volume, frame2, from_twips(105, 1095, 1815, 375));
@@ -212,7 +212,7 @@ void Form1::build() {
     make_option(3, 0, vol[0], frame2, from_twips(315, 1575, 1455, 285));
 
     QGroupBox* frame4 =
-        make_frame(Quantity::peso, "Frame4", "PESO", from_twips(210, 210, 2055, 3570));
+        make_frame("Frame4", "PESO", from_twips(210, 210, 2055, 3570));
     make_option(2, 5, mass[5], frame4, from_twips(210, 3150, 1575, 255));
     make_option(2, 4, mass[4], frame4, from_twips(210, 2820, 1575, 255));
     make_box(Quantity::peso, frame4, from_twips(120, 1095, 1815, 375));
@@ -228,10 +228,10 @@ void Form1::build() {
     stop_->setFont(arial(8.25));
     stop_->setAutoDefault(false);
     stop_->setGeometry(from_twips(210, 3885, 5190, 885));
-    paint_own_background(stop_, runtime::colore_windows(stop_colour));
+    paint_own_background(stop_, runtime::windows_colour(stop_colour));
     {
         QPixmap picture(QStringLiteral(":/pictures/stop.gif"));
-        picture.setMask(picture.createMaskFromColor(runtime::colore_windows(stop_mask_colour),
+        picture.setMask(picture.createMaskFromColor(runtime::windows_colour(stop_mask_colour),
                                                     Qt::MaskInColor));
         stop_->setPicture(picture);
     }
@@ -318,7 +318,7 @@ void Form1::paintEvent(QPaintEvent*) {
 // ---- reading and writing the controls
 
 double Form1::read_box(Quantity q) const {
-    return runtime::numero_da_testo(text_[static_cast<std::size_t>(code(q))]->text());
+    return runtime::number_from_text(text_[static_cast<std::size_t>(code(q))]->text());
 }
 
 void Form1::write_box(Quantity q, const QString& text) {
@@ -341,7 +341,7 @@ void Form1::write_box(Quantity q, const QString& text) {
 
 void Form1::set_box_colour(Quantity q, std::uint32_t colour) {
     QLineEdit* box = text_[static_cast<std::size_t>(code(q))];
-    const QColor wanted = runtime::colore_windows(colour);
+    const QColor wanted = runtime::windows_colour(colour);
     // Most writes repeat the colour a box has; a new palette costs a relayout.
     if (box->palette().color(QPalette::Base) == wanted) return;
     QPalette palette = box->palette();
@@ -350,29 +350,31 @@ void Form1::set_box_colour(Quantity q, std::uint32_t colour) {
 }
 
 // Every button of the group is asked, as the selection may hold only one.
-calc::ConcentrationUnit Form1::scan_concentration(bool display) {
+calc::ConcentrationUnit Form1::scan_concentration(Factors factors) {
     auto unit = calc::ConcentrationUnit::molare;
     for (int i = 0; i < calc::concentration_unit_count; ++i) {
         if (option1_->button(i)->isChecked()) {
             unit = static_cast<calc::ConcentrationUnit>(i);
-            record_.fattore = display ? calc::display_factor(unit) : calc::input_factor(unit);
+            record_.fattore = factors == Factors::display ? calc::display_factor(unit)
+                                                          : calc::input_factor(unit);
         }
     }
     return unit;
 }
 
-calc::MassUnit Form1::scan_mass(bool display) {
+calc::MassUnit Form1::scan_mass(Factors factors) {
     auto unit = calc::MassUnit::grammi;
     for (int i = 0; i < calc::mass_unit_count; ++i) {
         if (option2_->button(i)->isChecked()) {
             unit = static_cast<calc::MassUnit>(i);
-            record_.fattore = display ? calc::display_factor(unit) : calc::input_factor(unit);
+            record_.fattore = factors == Factors::display ? calc::display_factor(unit)
+                                                          : calc::input_factor(unit);
         }
     }
     return unit;
 }
 
-calc::VolumeUnit Form1::volume_unit() const {
+calc::VolumeUnit Form1::chosen_volume_unit() const {
     return option3_->button(1)->isChecked() ? calc::VolumeUnit::microlitri
                                             : calc::VolumeUnit::millilitri;
 }
@@ -381,83 +383,83 @@ calc::VolumeUnit Form1::volume_unit() const {
 
 void Form1::calcola_molarità() {
     Calculating counted(*this, Quantity::molarita);
-    const auto unita_peso = scan_mass(false);
+    const auto mass_unit = scan_mass(Factors::input);
     const double peso = read_box(Quantity::peso);
     const double volume = read_box(Quantity::volume);
-    const auto unita_volume = volume_unit();
+    const auto volume_unit = chosen_volume_unit();
     const double mw = read_box(Quantity::mw);
-    const auto mostra = scan_concentration(true);
+    const auto display_unit = scan_concentration(Factors::display);
     record_.flag_errore = 0;
-    const calc::RuleResult esito =
-        calc::regola_molarita(peso, volume, mw, unita_peso, unita_volume, mostra);
-    record_.peso = esito.peso;
-    record_.volume = esito.volume;
-    record_.mw = esito.mw;
-    write_outcome(Quantity::molarita, esito);
+    const calc::RuleResult outcome =
+        calc::regola_molarita(peso, volume, mw, mass_unit, volume_unit, display_unit);
+    record_.peso = outcome.peso;
+    record_.volume = outcome.volume;
+    record_.mw = outcome.mw;
+    write_outcome(Quantity::molarita, outcome);
 }
 
 void Form1::calcola_volume() {
     Calculating counted(*this, Quantity::volume);
-    const auto unita_molarita = scan_concentration(false);
+    const auto concentration_unit = scan_concentration(Factors::input);
     const double molarita = read_box(Quantity::molarita);
-    const auto unita_peso = scan_mass(false);
+    const auto mass_unit = scan_mass(Factors::input);
     const double peso = read_box(Quantity::peso);
     const double mw = read_box(Quantity::mw);
-    const auto mostra = volume_unit();
+    const auto display_unit = chosen_volume_unit();
     record_.flag_errore = 0;
-    const calc::RuleResult esito =
-        calc::regola_volume(molarita, peso, mw, unita_molarita, unita_peso, mostra);
-    record_.molarita = esito.molarita;
-    record_.peso = esito.peso;
-    record_.mw = esito.mw;
-    write_outcome(Quantity::volume, esito);
+    const calc::RuleResult outcome =
+        calc::regola_volume(molarita, peso, mw, concentration_unit, mass_unit, display_unit);
+    record_.molarita = outcome.molarita;
+    record_.peso = outcome.peso;
+    record_.mw = outcome.mw;
+    write_outcome(Quantity::volume, outcome);
 }
 
 void Form1::calcola_mw() {
     Calculating counted(*this, Quantity::mw);
-    const auto unita_molarita = scan_concentration(false);
+    const auto concentration_unit = scan_concentration(Factors::input);
     const double molarita = read_box(Quantity::molarita);
-    const auto unita_peso = scan_mass(false);
+    const auto mass_unit = scan_mass(Factors::input);
     const double peso = read_box(Quantity::peso);
     const double volume = read_box(Quantity::volume);
-    const auto unita_volume = volume_unit();
+    const auto volume_unit = chosen_volume_unit();
     record_.flag_errore = 0;
-    const calc::RuleResult esito =
-        calc::regola_mw(molarita, peso, volume, unita_molarita, unita_peso, unita_volume);
-    record_.molarita = esito.molarita;
-    record_.peso = esito.peso;
-    record_.volume = esito.volume;
-    write_outcome(Quantity::mw, esito);
+    const calc::RuleResult outcome =
+        calc::regola_mw(molarita, peso, volume, concentration_unit, mass_unit, volume_unit);
+    record_.molarita = outcome.molarita;
+    record_.peso = outcome.peso;
+    record_.volume = outcome.volume;
+    write_outcome(Quantity::mw, outcome);
 }
 
 void Form1::calcola_peso() {
     Calculating counted(*this, Quantity::peso);
-    const auto unita_molarita = scan_concentration(false);
+    const auto concentration_unit = scan_concentration(Factors::input);
     const double molarita = read_box(Quantity::molarita);
     const double volume = read_box(Quantity::volume);
-    const auto unita_volume = volume_unit();
+    const auto volume_unit = chosen_volume_unit();
     const double mw = read_box(Quantity::mw);
-    const auto mostra = scan_mass(true);
+    const auto display_unit = scan_mass(Factors::display);
     record_.flag_errore = 0;
-    const calc::RuleResult esito =
-        calc::regola_peso(molarita, volume, mw, unita_molarita, unita_volume, mostra);
-    record_.molarita = esito.molarita;
-    record_.volume = esito.volume;
-    record_.mw = esito.mw;
-    write_outcome(Quantity::peso, esito);
+    const calc::RuleResult outcome =
+        calc::regola_peso(molarita, volume, mw, concentration_unit, volume_unit, display_unit);
+    record_.molarita = outcome.molarita;
+    record_.volume = outcome.volume;
+    record_.mw = outcome.mw;
+    write_outcome(Quantity::peso, outcome);
 }
 
-void Form1::write_outcome(Quantity own, const calc::RuleResult& esito) {
+void Form1::write_outcome(Quantity own, const calc::RuleResult& outcome) {
     // A result that overflowed is reported like a zero input: the box must
     // never show "inf" or "nan".
-    if (esito.ingresso_nullo || esito.non_finito) {
+    if (outcome.ingresso_nullo || outcome.not_finite) {
         record_.flag_errore = 1;
     } else {
-        record_.esponente = esito.esponente;
-        record_.risultato = esito.risultato;
+        record_.esponente = outcome.esponente;
+        record_.risultato = outcome.risultato;
         // The change handler of this box runs inside the write and may
         // recompute the quantity solved for until now from this result.
-        write_box(own, runtime::testo_da_numero(record_.risultato));
+        write_box(own, runtime::text_from_number(record_.risultato));
         for (Quantity q : {Quantity::molarita, Quantity::volume, Quantity::mw, Quantity::peso}) {
             set_box_colour(q, q == own ? highlight_colour : input_colour);
         }
@@ -517,7 +519,7 @@ void Form1::Command4_Click() {
 
 void Form1::Command5_Click() {
     Running running(*this, command5);
-    runtime::termina_programma();
+    runtime::end_program();
 }
 
 void Form1::Option1_Click(int) {
@@ -559,15 +561,15 @@ void Form1::Text4_Change() {
 
 void Form1::avanza_immagine() {
     // Stepped before the file is read: a picture that fails still counts.
-    const std::int16_t passo = static_cast<std::int16_t>(contatore_.value_or(0) + 1);
-    contatore_ = passo > 38 ? std::int16_t{0} : passo;
-    const QString nome = QStringLiteral("A%1").arg(*contatore_, 2, 10, QLatin1Char('0'));
+    const std::int16_t step = static_cast<std::int16_t>(contatore_.value_or(0) + 1);
+    contatore_ = step > 38 ? std::int16_t{0} : step;
+    const QString name = QStringLiteral("A%1").arg(*contatore_, 2, 10, QLatin1Char('0'));
     // The separator is always inserted, whatever the folder text ends with.
-    const QString percorso = cartella_() + QLatin1Char('/') + nome + QStringLiteral(".gif");
-    if (const std::optional<QImage> immagine = runtime::carica_immagine(percorso)) {
-        const QPixmap figura = QPixmap::fromImage(*immagine);
-        image1_->setPixmap(figura);
-        image1_->resize(figura.size() + QSize(2, 2));
+    const QString path = folder_() + QLatin1Char('/') + name + QStringLiteral(".gif");
+    if (const std::optional<QImage> picture = runtime::load_picture(path)) {
+        const QPixmap pixmap = QPixmap::fromImage(*picture);
+        image1_->setPixmap(pixmap);
+        image1_->resize(pixmap.size() + QSize(2, 2));
         image1_->repaint();
     }
 }

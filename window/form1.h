@@ -45,15 +45,15 @@ public:
 
     /// What ran inside the window, for checking the nesting of handlers.
     struct Activity {
-        std::array<std::uint64_t, 5> calcoli{};  ///< procedures run, by quantity code
-        int attivi = 0;                          ///< procedures active now
-        int massimo_attivi = 0;                  ///< most procedures active at once
-        bool gestore_rientrato = false;          ///< a handler ran inside itself
+        std::array<std::uint64_t, 5> calculations{};  ///< procedures run, by quantity code
+        int active = 0;                          ///< procedures active now
+        int most_active = 0;                  ///< most procedures active at once
+        bool handler_reentered = false;          ///< a handler ran inside itself
     };
 
     /// The slideshow pictures are looked for in the folder that
-    /// `cartella` gives, asked anew at every step.
-    explicit Form1(std::function<QString()> cartella = {}, QWidget* parent = nullptr);
+    /// `folder` gives, asked anew at every step.
+    explicit Form1(std::function<QString()> folder = {}, QWidget* parent = nullptr);
     ~Form1() override;
 
     const Record& record() const { return record_; }
@@ -97,18 +97,20 @@ private:
     // The procedure of the quantity solved for, unless it is `own`.
     void recompute_solved_for(calc::Quantity own);
     // Steps from the rule's outcome on: result, colours, code, "errore".
-    void write_outcome(calc::Quantity own, const calc::RuleResult& esito);
+    void write_outcome(calc::Quantity own, const calc::RuleResult& outcome);
     double read_box(calc::Quantity q) const;
     void write_box(calc::Quantity q, const QString& text);
     void set_box_colour(calc::Quantity q, std::uint32_t colour);
-    calc::ConcentrationUnit scan_concentration(bool display);
-    calc::MassUnit scan_mass(bool display);
-    calc::VolumeUnit volume_unit() const;
+    // Which factor column a unit scan keeps in `fattore`.
+    enum class Factors { input, display };
+    calc::ConcentrationUnit scan_concentration(Factors factors);
+    calc::MassUnit scan_mass(Factors factors);
+    calc::VolumeUnit chosen_volume_unit() const;
 
     Record record_;
     Activity activity_;
     std::optional<std::int16_t> contatore_;
-    std::function<QString()> cartella_;
+    std::function<QString()> folder_;
     std::array<bool, handler_count> running_{};
     bool activated_ = false;
     std::future<QImage> background_decoding_;
@@ -116,7 +118,6 @@ private:
 
     std::array<QLineEdit*, 5> text_{};        // by quantity code; [0] unused
     std::array<QPushButton*, 5> calcola_{};   // by quantity code; [0] unused
-    std::array<QGroupBox*, 5> frame_{};       // by quantity code; [0] unused
     QButtonGroup* option1_ = nullptr;
     QButtonGroup* option2_ = nullptr;
     QButtonGroup* option3_ = nullptr;

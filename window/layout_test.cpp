@@ -335,7 +335,7 @@ void LayoutTest::selecting_a_unit_raises_its_group_click_once_after_the_change()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* micromolare = control<QRadioButton>(form, "Option1_2");
     auto* molare = control<QRadioButton>(form, "Option1_0");
-    const auto before = form.activity().calcoli;
+    const auto before = form.activity().calculations;
     if (keyboard) {
         // Down twice from "molare": each arrow selects the next button.
         molare->setFocus();
@@ -351,12 +351,12 @@ void LayoutTest::selecting_a_unit_raises_its_group_click_once_after_the_change()
     // One recomputation of the mass per new selection, each made with the
     // selection already in place.
     const int selections = keyboard ? 2 : 1;
-    QCOMPARE(form.activity().calcoli[4], before[4] + selections);
+    QCOMPARE(form.activity().calculations[4], before[4] + selections);
     QCOMPARE(control<QLineEdit>(form, "Text4")->text(), QStringLiteral("0.0000458"));
 
     // The choice already selected is no new selection.
     QTest::mouseClick(micromolare, Qt::LeftButton);
-    QCOMPARE(form.activity().calcoli[4], before[4] + selections);
+    QCOMPARE(form.activity().calculations[4], before[4] + selections);
 }
 
 void LayoutTest::activate_runs_once_however_often_the_window_is_shown() {

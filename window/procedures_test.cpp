@@ -107,7 +107,7 @@ void ProceduresTest::run_step(const QString& step) {
         check_highlight();
     } else if (verb == u"ran") {
         const QStringList counts = words.at(1).split(u',');
-        const auto& now = form_->activity().calcoli;
+        const auto& now = form_->activity().calculations;
         for (std::size_t q = 1; q <= 4; ++q) {
             QCOMPARE(now[q] - counted_[q], counts.at(static_cast<qsizetype>(q - 1)).toULongLong());
         }
@@ -192,9 +192,9 @@ void ProceduresTest::scenarios() {
         run_step(step);
         if (QTest::currentTestFailed()) qWarning("failed at step: %s", qPrintable(step));
     }
-    QCOMPARE(form_->activity().massimo_attivi, depth);
-    QCOMPARE(form_->activity().attivi, 0);
-    QVERIFY(!form_->activity().gestore_rientrato);
+    QCOMPARE(form_->activity().most_active, depth);
+    QCOMPARE(form_->activity().active, 0);
+    QVERIFY(!form_->activity().handler_reentered);
 }
 
 void ProceduresTest::start_writes_the_literal_texts_and_computes_nothing() {
@@ -203,7 +203,7 @@ void ProceduresTest::start_writes_the_literal_texts_and_computes_nothing() {
     fresh.show();
     // "45.8" as written, not a reformatted number; nothing ran to change it.
     const auto& activity = fresh.activity();
-    QCOMPARE(activity.calcoli, (std::array<std::uint64_t, 5>{}));
+    QCOMPARE(activity.calculations, (std::array<std::uint64_t, 5>{}));
     QCOMPARE(fresh.findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("1000"));
     QCOMPARE(fresh.findChild<QLineEdit*>(QStringLiteral("Text4"))->text(), QStringLiteral("45.8"));
     const Form1::Record& record = fresh.record();
@@ -255,12 +255,12 @@ void ProceduresTest::nested_failure_reaches_the_outer_box() {
     QCOMPARE(texts(), QStringLiteral("errore|1000|45.8|errore"));
     QCOMPARE(form_->record().ultimo_calcolo, Quantity::peso);
     QCOMPARE(form_->record().flag_errore, 1);
-    QCOMPARE(form_->activity().massimo_attivi, 2);
+    QCOMPARE(form_->activity().most_active, 2);
     // Pressing again: the box already shows "errore", yet the write still
     // reaches the mass procedure, which fails the same way.
-    const auto before = form_->activity().calcoli;
+    const auto before = form_->activity().calculations;
     form_->calcola_molarità();
-    QCOMPARE(form_->activity().calcoli[4], before[4] + 1);
+    QCOMPARE(form_->activity().calculations[4], before[4] + 1);
     QCOMPARE(texts(), QStringLiteral("errore|1000|45.8|errore"));
 }
 

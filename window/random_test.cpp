@@ -73,7 +73,7 @@ QString expected(Quantity q, const std::array<QString, 5>& texts, Units u) {
             break;
         case Quantity::nessuna: return {};
     }
-    if (r.ingresso_nullo || r.non_finito) return errore;
+    if (r.ingresso_nullo || r.not_finite) return errore;
     return QString::fromStdString(calc::text_from_number(r.risultato));
 }
 
@@ -106,7 +106,7 @@ class RandomTest : public QObject {
     struct Before {
         std::array<QString, 5> texts;
         Quantity solved;
-        std::array<std::uint64_t, 5> calcoli;
+        std::array<std::uint64_t, 5> calculations;
         Units units;
     };
 
@@ -160,7 +160,7 @@ RandomTest::Before RandomTest::snapshot() const {
     Before b;
     for (int n = 1; n <= 4; ++n) b.texts[static_cast<std::size_t>(n)] = text(n);
     b.solved = form_->record().ultimo_calcolo;
-    b.calcoli = form_->activity().calcoli;
+    b.calculations = form_->activity().calculations;
     b.units = units();
     return b;
 }
@@ -388,10 +388,10 @@ void RandomTest::unit_action() {
     QVERIFY(button->isChecked());
     QCOMPARE(form_->record().ultimo_calcolo, before.solved);
     const auto c = static_cast<std::size_t>(before.solved);
-    const auto& now = form_->activity().calcoli;
+    const auto& now = form_->activity().calculations;
     for (std::size_t q = 1; q <= 4; ++q) {
         const std::uint64_t runs = !was_checked && q == c ? 1 : 0;
-        QCOMPARE(now[q] - before.calcoli[q], runs);
+        QCOMPARE(now[q] - before.calculations[q], runs);
     }
     check_unchanged_except(before, {static_cast<int>(c)});
     if (!was_checked) {
@@ -409,28 +409,28 @@ void RandomTest::calcola_action() {
     ++presses_;
     const auto qq = static_cast<Quantity>(q);
     const int c = static_cast<int>(before.solved);
-    const auto& now = form_->activity().calcoli;
+    const auto& now = form_->activity().calculations;
     typed_[static_cast<std::size_t>(q)] = false;
     typed_[static_cast<std::size_t>(c)] = false;
     // The pressed panel's result, from the boxes as they were.
     const QString result = expected(qq, before.texts, before.units);
-    QCOMPARE(now[static_cast<std::size_t>(q)] - before.calcoli[static_cast<std::size_t>(q)],
+    QCOMPARE(now[static_cast<std::size_t>(q)] - before.calculations[static_cast<std::size_t>(q)],
              std::uint64_t{1});
     check_unchanged_except(before, {q, c});
     if (q == c) {
         QCOMPARE(solved(), c);
         QCOMPARE(text(q), result);
         for (std::size_t k = 1; k <= 4; ++k) {
-            if (static_cast<int>(k) != q) QCOMPARE(now[k], before.calcoli[k]);
+            if (static_cast<int>(k) != q) QCOMPARE(now[k], before.calculations[k]);
         }
         return;
     }
     // Besides it, only the quantity solved for until now, nested, once.
     for (std::size_t k = 1; k <= 4; ++k) {
         if (static_cast<int>(k) == c) {
-            QVERIFY(now[k] - before.calcoli[k] <= 1);
+            QVERIFY(now[k] - before.calculations[k] <= 1);
         } else if (static_cast<int>(k) != q) {
-            QCOMPARE(now[k], before.calcoli[k]);
+            QCOMPARE(now[k], before.calculations[k]);
         }
     }
     if (result == errore) {
@@ -453,18 +453,18 @@ void RandomTest::calcola_action() {
 void RandomTest::check_after_input(int n, const Before& before) {
     QCOMPARE(form_->record().ultimo_calcolo, before.solved);
     const auto c = static_cast<std::size_t>(before.solved);
-    const auto& now = form_->activity().calcoli;
+    const auto& now = form_->activity().calculations;
     for (std::size_t q = 1; q <= 4; ++q) {
         // Typing into the box solved for recomputes nothing; into another
         // box, only the quantity solved for.
-        if (q != c || static_cast<int>(c) == n) QCOMPARE(now[q], before.calcoli[q]);
+        if (q != c || static_cast<int>(c) == n) QCOMPARE(now[q], before.calculations[q]);
     }
     check_unchanged_except(before, {n, static_cast<int>(c)});
     if (static_cast<int>(c) == n) return;
     // One input is one change: the quantity solved for runs once at most.
-    QVERIFY(now[c] - before.calcoli[c] <= 1);
-    if (text(n) != before.texts[static_cast<std::size_t>(n)]) QVERIFY(now[c] > before.calcoli[c]);
-    if (now[c] > before.calcoli[c]) {
+    QVERIFY(now[c] - before.calculations[c] <= 1);
+    if (text(n) != before.texts[static_cast<std::size_t>(n)]) QVERIFY(now[c] > before.calculations[c]);
+    if (now[c] > before.calculations[c]) {
         QCOMPARE(text(static_cast<int>(c)),
                  expected(before.solved, snapshot().texts, before.units));
         typed_[c] = false;
@@ -492,9 +492,9 @@ void RandomTest::check_always() {
                                                  .arg(text(n).left(80), fault)));
     }
     const Form1::Activity& activity = form_->activity();
-    QVERIFY(activity.massimo_attivi <= 2);
-    QCOMPARE(activity.attivi, 0);
-    QVERIFY(!activity.gestore_rientrato);
+    QVERIFY(activity.most_active <= 2);
+    QCOMPARE(activity.active, 0);
+    QVERIFY(!activity.handler_reentered);
     if (presses_ == 0) {
         QVERIFY(!form_->contatore().has_value());
     } else {

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "form1.h"
-#include "runtime.h"
+#include "picture_file.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ void SlideshowTest::an_unreadable_picture_leaves_the_image() {
     if (kind == u"too large") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(runtime::limite_file_immagine + 1));
+        QVERIFY(file.resize(runtime::picture_file_limit + 1));
     }
     if (kind == u"huge dimensions") {
         // A whole, valid file whose screen claims 65535 × 65535 pixels.

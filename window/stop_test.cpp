@@ -32,7 +32,7 @@ void StopTest::stop_ends_the_event_loop_and_nothing_runs_after() {
     QTimer::singleShot(5000, &loop, [&] { loop.exit(99); });
     QCOMPARE(loop.exec(), 0);
     QCOMPARE(mw->text(), QStringLiteral("45.8"));
-    QCOMPARE(form.activity().calcoli, (std::array<std::uint64_t, 5>{}));
+    QCOMPARE(form.activity().calculations, (std::array<std::uint64_t, 5>{}));
     QVERIFY(!form.contatore().has_value());
 }
 
