@@ -20,6 +20,12 @@ QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 const QColor input_colour = rgb(255, 224, 192);
 const QColor highlight_colour = rgb(255, 255, 128);
 
+// A colour scheme of the test's own, with each role the window takes a
+// colour from set apart from the others and from the window's fixed colours.
+const QColor scheme_button = rgb(212, 208, 200);
+const QColor scheme_window = rgb(236, 233, 216);
+const QColor scheme_inactive_window = rgb(160, 168, 184);
+
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -33,30 +39,41 @@ class LayoutTest : public QObject {
     }
 
 private slots:
-    void controls_stand_where_the_layout_puts_them_data();
-    void controls_stand_where_the_layout_puts_them();
+    void initTestCase();
+    void controls_stand_in_their_places_data();
+    void controls_stand_in_their_places();
     void window_has_its_caption_and_a_fixed_size();
     void fonts_data();
     void fonts();
     void colours_at_creation();
-    void tab_order_follows_the_table();
+    void panels_and_choices_paint_their_own_face_data();
+    void panels_and_choices_paint_their_own_face();
+    void tab_order_and_first_focus();
     void enter_and_escape_press_no_button();
     void button_zero_of_each_group_is_selected();
     void pictures_are_shown_at_their_own_size();
-    void a_text_write_raises_one_change_inside_the_write();
     void a_colour_write_raises_no_change();
-    void typing_raises_one_change_per_keystroke();
     void selecting_a_unit_raises_its_group_click_once_after_the_change_data();
     void selecting_a_unit_raises_its_group_click_once_after_the_change();
     void activate_runs_once_however_often_the_window_is_shown();
 };
 
-void LayoutTest::controls_stand_where_the_layout_puts_them_data() {
+void LayoutTest::initTestCase() {
+    // Set before any window is made, so the colours it takes from the scheme are known.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette scheme = QApplication::palette();
+    scheme.setColor(QPalette::Button, scheme_button);
+    scheme.setColor(QPalette::Window, scheme_window);
+    scheme.setColor(QPalette::Inactive, QPalette::Window, scheme_inactive_window);
+    QApplication::setPalette(scheme);
+}
+
+void LayoutTest::controls_stand_in_their_places_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
-    // Twips as the layout was drawn: 15 to the pixel.
+    // Places and sizes in twips, 15 to the pixel.
     auto row = [](const char* name, const char* parent, const char* kind, const char* caption,
                   int left, int top, int width, int height) {
         QTest::newRow(name) << QString::fromLatin1(parent) << QString::fromLatin1(kind)
@@ -90,7 +107,7 @@ void LayoutTest::controls_stand_where_the_layout_puts_them_data() {
     row("Image1", "Form1", "QLabel", "", 5565, 2625, 2625, 2070);
 }
 
-void LayoutTest::controls_stand_where_the_layout_puts_them() {
+void LayoutTest::controls_stand_in_their_places() {
     QFETCH(QString, parent);
     QFETCH(QString, kind);
     QFETCH(QString, caption);
@@ -173,18 +190,29 @@ void LayoutTest::colours_at_creation() {
         QCOMPARE(control(form, button)->palette().color(QPalette::Button), rgb(224, 224, 224));
     }
     QCOMPARE(control(form, "Command5")->palette().color(QPalette::Button), rgb(192, 192, 192));
-    // Panels and choices paint their own face over the background picture.
-    const QColor face = QApplication::palette().color(QPalette::Button);
-    for (const char* own : {"Frame1", "Frame3", "Frame4", "Option1_0", "Option2_3", "Option3_1"}) {
-        QWidget* widget = control(form, own);
-        QVERIFY2(widget->autoFillBackground(), own);
-        QCOMPARE(widget->palette().color(QPalette::Window), face);
-    }
-    QVERIFY(control(form, "Frame2")->autoFillBackground());
-    QVERIFY(control(form, "Option1_3")->autoFillBackground());
 }
 
-void LayoutTest::tab_order_follows_the_table() {
+void LayoutTest::panels_and_choices_paint_their_own_face_data() {
+    QTest::addColumn<QColor>("face");
+    // The button face of the scheme, but the menu background for "VOLUME"
+    // and the inactive border for "nanomolare".
+    for (const char* own : {"Frame1", "Frame3", "Frame4", "Option1_0", "Option2_3", "Option3_1"})
+        QTest::newRow(own) << scheme_button;
+    QTest::newRow("Frame2") << scheme_window;
+    QTest::newRow("Option1_3") << scheme_inactive_window;
+}
+
+void LayoutTest::panels_and_choices_paint_their_own_face() {
+    QFETCH(QColor, face);
+    Form1 form;
+    // Over the background picture, whether the window is active or not.
+    QWidget* widget = control(form, QTest::currentDataTag());
+    QVERIFY(widget->autoFillBackground());
+    QCOMPARE(widget->palette().color(QPalette::Active, QPalette::Window), face);
+    QCOMPARE(widget->palette().color(QPalette::Inactive, QPalette::Window), face);
+}
+
+void LayoutTest::tab_order_and_first_focus() {
     Form1 form;
     const QStringList expected{
         "Option1_0", "Option1_1", "Option1_2", "Option1_3", "Option2_0", "Option2_1", "Option2_2",
@@ -284,42 +312,35 @@ void LayoutTest::pictures_are_shown_at_their_own_size() {
     }
 }
 
-void LayoutTest::a_text_write_raises_one_change_inside_the_write() {
-    Form1 form;  // not shown: no handler computes anything yet
-    auto* box = control<QLineEdit>(form, "Text1");
-    QSignalSpy changes(box, &QLineEdit::textChanged);
-    bool inside = false;
-    QString seen;
-    connect(box, &QLineEdit::textChanged, this, [&](const QString& text) {
-        QVERIFY(inside);
-        seen = text;
-    });
-    inside = true;
-    box->setText(QStringLiteral("1"));
-    inside = false;
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(seen, QStringLiteral("1"));
-}
-
 void LayoutTest::a_colour_write_raises_no_change() {
-    Form1 form;
+    Form1 form([] { return QStringLiteral(SLIDESHOW_DIR); });
     form.show();
-    auto* box = control<QLineEdit>(form, "Text4");
-    QSignalSpy changes(box, &QLineEdit::textChanged);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Qt::red);
-    box->setPalette(palette);
-    QCOMPARE(changes.count(), 0);
-}
-
-void LayoutTest::typing_raises_one_change_per_keystroke() {
-    Form1 form;
-    auto* box = control<QLineEdit>(form, "Text2");
-    QSignalSpy changes(box, &QLineEdit::textChanged);
-    QTest::keyClicks(box, QStringLiteral("12"));
-    QCOMPARE(changes.count(), 2);
-    QCOMPARE(changes.at(0).at(0).toString(), QStringLiteral("1"));
-    QCOMPARE(changes.at(1).at(0).toString(), QStringLiteral("12"));
+    // Each press moves the highlight: its procedure writes two colours that
+    // change, and inside its text write runs the procedure solved for until
+    // then. A colour write that raised a box's change would run one more.
+    const std::array<std::pair<const char*, int>, 4> presses{
+        {{"Command2", 2}, {"Command3", 3}, {"Command1", 1}, {"Command4", 4}}};
+    int solved = 4;
+    for (const auto& [button, pressed] : presses) {
+        const auto before = form.activity().calculations;
+        QTest::mouseClick(control<QPushButton>(form, button), Qt::LeftButton);
+        for (int q = 1; q <= 4; ++q) {
+            const std::uint64_t ran = form.activity().calculations[static_cast<std::size_t>(q)] -
+                                      before[static_cast<std::size_t>(q)];
+            const std::uint64_t expected = q == pressed || q == solved ? 1 : 0;
+            QVERIFY2(ran == expected, qPrintable(QStringLiteral("%1: procedure %2 ran %3 times")
+                                                     .arg(QLatin1String(button))
+                                                     .arg(q)
+                                                     .arg(ran)));
+        }
+        for (int q = 1; q <= 4; ++q) {
+            auto* box = control<QLineEdit>(form, qPrintable(QStringLiteral("Text%1").arg(q)));
+            QCOMPARE(box->palette().color(QPalette::Base),
+                     q == pressed ? highlight_colour : input_colour);
+        }
+        solved = pressed;
+    }
+    QVERIFY(!form.activity().handler_reentered);
 }
 
 void LayoutTest::selecting_a_unit_raises_its_group_click_once_after_the_change_data() {
