@@ -1,8 +1,8 @@
 // What the window relies on in its pictures: each opens from where the
-// window looks for it, in the file layout that old picture readers expect,
-// at the size the window's layout was made for.
+// window looks for it, at the size the window places it at, and each file
+// is in the encoding draw_pictures.py writes for it, read here field by field.
 
-#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -10,8 +10,6 @@
 #include <QImageReader>
 #include <QTest>
 #include <optional>
-
-#include "stored_pictures.h"
 
 namespace {
 
@@ -97,7 +95,7 @@ class PicturesTest : public QObject {
 private slots:
     void every_picture_opens_at_its_size_data();
     void every_picture_opens_at_its_size();
-    void the_resources_hold_the_stored_pictures_and_no_others();
+    void the_resources_hold_the_four_pictures_and_no_others();
     void the_background_is_an_uncompressed_24_bit_bitmap();
     void each_icon_image_has_16_colours_and_a_mask_data();
     void each_icon_image_has_16_colours_and_a_mask();
@@ -135,14 +133,16 @@ void PicturesTest::every_picture_opens_at_its_size() {
     QCOMPARE(image.size(), size);
 }
 
-void PicturesTest::the_resources_hold_the_stored_pictures_and_no_others() {
+void PicturesTest::the_resources_hold_the_four_pictures_and_no_others() {
     QStringList embedded;
-    for (const QString& name : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name)) {
-        embedded << QStringLiteral(":/pictures/") + name;
-    }
-    QStringList listed = pictures::stored();
-    listed.sort();
-    QCOMPARE(embedded, listed);
+    QDirIterator it(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) embedded << it.next();
+    embedded.sort();
+    // The slideshow pictures are read from the program's folder, never from here.
+    const QStringList expected{
+        QStringLiteral(":/pictures/background.bmp"), QStringLiteral(":/pictures/icon.ico"),
+        QStringLiteral(":/pictures/start.gif"), QStringLiteral(":/pictures/stop.gif")};
+    QCOMPARE(embedded, expected);
 }
 
 void PicturesTest::the_background_is_an_uncompressed_24_bit_bitmap() {
@@ -184,7 +184,7 @@ void PicturesTest::each_icon_image_has_16_colours_and_a_mask() {
     const qsizetype offset = u32(b, entry + 12);
     QVERIFY(offset + length <= b.size());
     const QByteArray dib = b.mid(offset, length);
-    QVERIFY2(!dib.startsWith("\x89PNG"), "a PNG entry, which older readers cannot show");
+    QVERIFY2(!dib.startsWith("\x89PNG"), "a PNG entry, not a 16-colour bitmap");
     QCOMPARE(u32(dib, 0), 40u);
     QCOMPARE(i32(dib, 4), side);
     QCOMPARE(i32(dib, 8), 2 * side);  // colour bitmap and mask, one above the other
