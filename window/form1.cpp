@@ -27,8 +27,8 @@ constexpr std::uint32_t calcola_colour = 0x00E0E0E0;
 constexpr std::uint32_t stop_colour = 0x00C0C0C0;
 constexpr std::uint32_t stop_mask_colour = 0x00FFFFC0;
 
-// Places and sizes are kept in twips, as the layout was drawn; 15 twips
-// make one pixel at 96 dots per inch.
+// Places and sizes are written in twips, all multiples of 15, so that at
+// 96 dots per inch (15 twips to the pixel) each is a whole number of pixels.
 QRect from_twips(int left, int top, int width, int height) {
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
@@ -67,7 +67,7 @@ void paint_own_background(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-// System colours of the desktop scheme, taken from the palette's roles.
+// Colours that follow the user's colour scheme: roles of the application palette.
 QColor button_face() { return QApplication::palette().color(QPalette::Button); }
 QColor menu_background() { return QApplication::palette().color(QPalette::Window); }
 QColor inactive_border() {
@@ -187,8 +187,8 @@ void Form1::build() {
     const auto& mass = calc::mass_captions;
     const auto& vol = calc::volume_captions;
 
-    // Made in the order of the stored description, which also sets the
-    // stacking: of the two overlapping volume choices, "millilitri" is on top.
+    // The order of creation sets the stacking: of the two overlapping volume
+    // choices, "millilitri", made after "microlitri", is on top.
     QGroupBox* frame3 = make_frame("Frame3", "MW", from_twips(6510, 210, 2070, 1755));
     make_box(Quantity::mw, frame3, from_twips(120, 1110, 1815, 375));
     make_calcola(Quantity::mw, frame3, from_twips(120, 360, 1815, 615));

@@ -1,6 +1,6 @@
 #pragma once
-// A push button that shows a picture centred above its caption, the way a
-// graphical-style button of the old desktop did.
+// A push button that shows a picture centred above its caption, which
+// keeps to the face's bottom line; both shift with the face when pressed.
 
 #include <QPixmap>
 #include <QPushButton>

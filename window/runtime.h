@@ -1,6 +1,6 @@
 #pragma once
 // The few services of the platform that the window stands on: number
-// conversions of a box's text, colours given as Windows colour values,
+// conversions of a box's text, colours given as 0x00BBGGRR values,
 // the program's folder and the end of the program. Picture files are read
 // by picture_file.h.
 
