@@ -15,8 +15,8 @@
 
 #include "form1.h"
 #include "number_text.h"
-#include "rounding.h"
 #include "runtime.h"
+#include "written_text_check.h"
 
 namespace {
 
@@ -27,19 +27,6 @@ constexpr qsizetype megabyte = qsizetype{1} << 20;
 
 bool same(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-// Why the program must not have written this text into a box, or nothing.
-QString fault_of_written(const QString& text) {
-    if (text == u"errore") return {};
-    if (text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive)) {
-        return QStringLiteral("shows inf or nan");
-    }
-    const std::string s = text.toStdString();
-    const double x = calc::number_from_text(s);
-    if (calc::text_from_number(x) != s) return QStringLiteral("does not read back as itself");
-    if (!same(calc::arrotonda(x).risultato, x)) return QStringLiteral("is not a rounded value");
-    return {};
 }
 
 // A plain text that reads as exactly x.

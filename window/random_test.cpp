@@ -8,15 +8,14 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "form1.h"
 #include "number_text.h"
-#include "rounding.h"
 #include "rules.h"
+#include "written_text_check.h"
 
 using calc::Quantity;
 
@@ -25,22 +24,6 @@ namespace {
 const QColor input_colour(255, 224, 192);
 const QColor highlight_colour(255, 255, 128);
 const QString errore = QStringLiteral("errore");
-
-// Why the program must not have written this text into a box, or nothing.
-QString fault_of_written(const QString& text) {
-    if (text == errore) return {};
-    if (text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive)) {
-        return QStringLiteral("shows inf or nan");
-    }
-    const std::string s = text.toStdString();
-    const double x = calc::number_from_text(s);
-    if (calc::text_from_number(x) != s) return QStringLiteral("does not read back as itself");
-    if (std::bit_cast<std::uint64_t>(calc::arrotonda(x).risultato) !=
-        std::bit_cast<std::uint64_t>(x)) {
-        return QStringLiteral("is not a rounded value");
-    }
-    return {};
-}
 
 struct Units {
     calc::ConcentrationUnit conc;
