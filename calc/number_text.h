@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "double_arithmetic.h"
+
 namespace calc {
 
 /// Reads the number at the start of a box's text; never fails. Leading
