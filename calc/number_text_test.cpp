@@ -14,6 +14,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iomanip>
 #include <limits>
 #include <ostream>
@@ -227,11 +228,19 @@ TEST(RoundTripTest, RoundedResultsReadBackBitForBit) {
 }
 
 // ---------------------------------------------------------------------------
-// A comma locale must change neither direction.
+// A comma locale must change neither direction. The test command generates
+// one and names it in MIREVANTA_COMMA_LOCALE: then it must be there, so that
+// the case cannot quietly skip itself where it is meant to run.
 
 class CommaLocaleTest : public testing::Test {
 protected:
     void SetUp() override {
+        const char* required = std::getenv("MIREVANTA_COMMA_LOCALE");
+        if (required != nullptr && *required != '\0') {
+            ASSERT_NE(std::setlocale(LC_ALL, required), nullptr)
+                << "MIREVANTA_COMMA_LOCALE names " << required << ", which is not installed";
+            return;
+        }
         for (const char* name : {"it_IT.UTF-8", "it_IT.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
             if (std::setlocale(LC_ALL, name) != nullptr) return;
         }
