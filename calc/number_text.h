@@ -5,10 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "double_arithmetic.h"
+
 namespace calc {
 
-/// Reads the number at the start of a box's text; never fails. Leading
-/// blanks are skipped, then an optional sign, a decimal number with a point
+/// Reads the number at the start of a box's text (UTF-8); never fails.
+/// Leading spaces, tabs and invisible characters are skipped (no-break and
+/// narrow no-break space, thin space, zero-width space, byte-order mark,
+/// direction marks U+200E, U+200F and embeddings U+202A to U+202E, as copied
+/// text carries them), then an optional sign, a decimal number with a point
 /// (or a comma) as separator and an optional exponent; the rest is ignored.
 /// Text with no number ("", "errore", "-", ".") reads 0, and so do "inf" and
 /// "nan". A number beyond the range of a double reads as infinity of its

@@ -2,6 +2,8 @@
 // Rounding of a result for display: five significant figures, no decimals
 // from 10000 up, at most eleven decimals, halves upward.
 
+#include "double_arithmetic.h"
+
 namespace calc {
 
 /// The decimal exponent of a result and the result rounded for display.

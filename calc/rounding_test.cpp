@@ -24,6 +24,7 @@
 namespace calc {
 namespace {
 
+using testing_support::row_name;
 using testing_support::SameDouble;
 
 // The double nearest 10^k, read from its decimal text.
@@ -42,10 +43,6 @@ struct RoundingRow {
 
     friend void PrintTo(const RoundingRow& row, std::ostream* os) { *os << row.name; }
 };
-
-std::string row_name(const testing::TestParamInfo<RoundingRow>& info) {
-    return std::string(info.param.name);
-}
 
 class ArrotondaTableTest : public testing::TestWithParam<RoundingRow> {};
 
@@ -82,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundingRow{"e299", 1e300, 299, 1e300},
                     RoundingRow{"largest_double", 1.7976931348623157e308, 308,
                                 1.7976931348623157e308}),
-    row_name);
+    row_name<RoundingRow>);
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ArrotondaTableTest,
@@ -96,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Last step a division: 10002 × 1e-5 is 0.10002000000000001.
                     RoundingRow{"divided_last", 0.10002, -1, 0.10002},
                     RoundingRow{"divided_last_0_3", 0.3, -1, 0.3}),
-    row_name);
+    row_name<RoundingRow>);
 
 // Halves go up, decided on the double product x × 10^k, and a carry may
 // reach the next decade.
@@ -122,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundingRow{"half_1_5e_11", 1.5e-11, -11, 2e-11},
                     // x + 0.5 lies between two doubles and goes to the even one.
                     RoundingRow{"two_pow_52_plus_1", 4503599627370497.0, 15, 4503599627370498.0}),
-    row_name);
+    row_name<RoundingRow>);
 
 // A negative x is rounded by its magnitude: floor(x + 0.5) on the negative
 // value itself would send -12344.5 to -12344.
@@ -135,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundingRow{"minus_tie_5e_12", -5e-12, -12, -1e-11},
                     // Positive zero, so the box shows 0 and not -0.
                     RoundingRow{"minus_tiny_gives_plus_zero", -1e-13, -13, 0}),
-    row_name);
+    row_name<RoundingRow>);
 
 TEST(ArrotondaTest, ZeroRoundsToPlusZero) {
     EXPECT_PRED_FORMAT2(SameDouble, arrotonda(0.0).risultato, 0.0);

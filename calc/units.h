@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "double_arithmetic.h"
+
 namespace calc {
 
 /// Code of a quantity, as the window keeps it in `ultimo_calcolo`.

@@ -31,6 +31,10 @@ texts underflow_halfway 0 0 0 '2.4703282292062327e-324|2.4703282292062328e-324|1
 texts overflow_halfway 0 0 0 '1.7976931348623157e308|1.7976931348623158e308|1.7976931348623159e308|1'
 texts errore 0 0 0 'errore||45.8|0'
 texts blanks_and_controls 0 0 0 $' \t 7|5\n|\t5|5\r'
+# Characters that copied text carries unseen, and their neighbours.
+texts invisible_before 0 0 0 $'\xc2\xa012.5|\xe2\x80\xaf 1000|\xef\xbb\xbf\xe2\x80\x8e45.8|\t\xe2\x80\x8b-45,8'
+texts invisible_direction 0 0 0 $'\xe2\x80\xaa12.5\xe2\x80\xac|\xe2\x80\xae\xe2\x80\x8f1e3|\xe2\x80\x89+45.8|\xe2\x80\xab\xe2\x80\xad45.8\xc2\xa0'
+texts invisible_lookalikes 0 0 0 $'\xc2 5|\xe2\x80\x885|\xe2\x80\xa95|-\xc2\xa05'
 texts non_latin_digits 0 0 0 '١٢|１２|٣|۴'
 texts words 0 0 0 'inf|nan|infinity|-inf'
 texts partial_forms 0 0 0 '0x1p3|1e|1e+|.e5'

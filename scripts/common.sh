@@ -30,9 +30,28 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The install test presses a button of the installed program on an X server.
 DESKTOP_TEST_PACKAGES=(xvfb xdotool)
 BENCH_PACKAGES=(libbenchmark-dev)
+# The 32-bit x86 stage of the test command: g++ -m32, and GoogleTest's sources to build for it.
+M32_PACKAGES=(g++-multilib googletest)
+# localedef and the locale sources, for the comma-locale case of the calc tests.
+LOCALE_PACKAGES=(locales)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
+
+# ensure_locale SOURCE CHARMAP: generates the locale SOURCE.CHARMAP (it_IT
+# UTF-8: it_IT.UTF-8) when it is missing; does nothing when it is there.
+ensure_locale() {
+    local name="$1.$2"
+    # locale -a lists it_IT.UTF-8 as it_IT.utf8.
+    local listed
+    listed="$1.$(tr -d '-' <<<"${2,,}")"
+    locale -a 2>/dev/null | grep -xF "$listed" >/dev/null && return 0
+    command -v localedef >/dev/null || die "localedef not found: install the package locales"
+    [ "$(id -u)" -eq 0 ] ||
+        die "locale $name is missing and generating it needs root: localedef -i $1 -f $2 $name"
+    echo "Generating locale $name ..."
+    localedef -i "$1" -f "$2" "$name" || die "localedef failed for $name"
+}
 
 # build DIR [cmake options...]
 build() {
