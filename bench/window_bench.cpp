@@ -3,9 +3,12 @@
 // handler chain. Painting runs between samples, untimed. Each sample is
 // checked against the rule so that a chain that did not run is not timed.
 // Floors: the same events on a bare QLineEdit and a bare QPushButton,
-// sampled in turn with the window's.
+// sampled in turn with the window's. Then the worst a box can be given: a
+// paste of 50 MB from the clipboard, keystrokes in a full box, a repaint
+// of it (what each cursor blink costs), and the paste's peak memory.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +35,12 @@ struct Options {
     int keys = 20000;
     int presses = 3000;
     int warmup = 200;
+    int pastes = 50;
+    int full_keys = 1000;
 };
+
+constexpr qsizetype clipboard_length = qsizetype{50} << 20;
+constexpr qsizetype box_limit = 32767;
 
 struct Stats {
     std::size_t samples = 0;
@@ -258,6 +267,212 @@ private:
     int clicks_ = 0;
 };
 
+// A full MW box, 32767 characters that read as 45.8: the mass stays 45.8
+// whatever keystroke at its end is taken or refused.
+const QString full_mw = QStringLiteral("45.8") + QString(box_limit - 4, u'0');
+
+// Counts the paint events of a widget.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// A short text, all selected, so that every paste is a change.
+void prepare_paste(QLineEdit* target) {
+    target->setText(QStringLiteral("45.8"));
+    target->selectAll();
+    QCoreApplication::processEvents();
+}
+
+// Ctrl+V of the clipboard's 50 MB over the selection.
+double timed_paste(QLineEdit* target) {
+    const auto start = Clock::now();
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    const auto end = Clock::now();
+    if (target->text().size() != box_limit) {
+        fail("a paste left " + std::to_string(target->text().size()) + " characters");
+    }
+    return microseconds(start, end);
+}
+
+// Pastes into Text3 (MW) while the mass is solved for; the cut text reads
+// beyond a double, so the mass box shows "errore".
+class FormPaste {
+public:
+    FormPaste() {
+        show_exposed(form_);
+        mw_ = box(form_, 3);
+        mw_->setFocus();
+    }
+
+    double operator()() {
+        prepare_paste(mw_);
+        const std::uint64_t before = runs_of(form_, Quantity::peso);
+        const double us = timed_paste(mw_);
+        if (runs_of(form_, Quantity::peso) != before + 1) {
+            fail("a paste did not recompute the mass once");
+        }
+        if (box(form_, 4)->text() != u"errore") {
+            fail("after the paste the mass reads " + box(form_, 4)->text().toStdString());
+        }
+        return us;
+    }
+
+    QLineEdit* mw() { return mw_; }
+
+private:
+    Form1 form_{[] { return QStringLiteral(SLIDESHOW_DIR); }};
+    QLineEdit* mw_ = nullptr;
+};
+
+class BarePaste {
+public:
+    BarePaste() {
+        line_->setMaxLength(static_cast<int>(box_limit));
+        (new QVBoxLayout(&window_))->addWidget(line_);
+        show_exposed(window_);
+        line_->setFocus();
+    }
+
+    double operator()() {
+        prepare_paste(line_);
+        return timed_paste(line_);
+    }
+
+private:
+    QWidget window_;
+    QLineEdit* line_ = new QLineEdit(&window_);
+};
+
+// One repaint of a box that holds a full line, as a cursor blink asks for.
+class Repaint {
+public:
+    explicit Repaint(QLineEdit* target) : target_(target), paints_(target) {}
+
+    double operator()() {
+        if (target_->text().size() != box_limit) fail("the repainted box is not full");
+        const int before = paints_.count;
+        const auto start = Clock::now();
+        target_->repaint();
+        const auto end = Clock::now();
+        if (paints_.count != before + 1) fail("a repaint did not paint the box");
+        return microseconds(start, end);
+    }
+
+private:
+    QLineEdit* target_;
+    Paints paints_;
+};
+
+// Keystrokes at the end of a full Text3 while the mass is solved for. With
+// `changing`, Backspace and a digit in turn, each a change that recomputes
+// the mass; else a digit the box refuses, which runs nothing.
+class FullKeys {
+public:
+    explicit FullKeys(bool changing) : changing_(changing) {
+        show_exposed(form_);
+        mw_ = box(form_, 3);
+        peso_ = box(form_, 4);
+        mw_->setFocus();
+        mw_->setText(full_mw);
+        mw_->end(false);
+        if (peso_->text() != u"45.8") {
+            fail("a full MW box left the mass at " + peso_->text().toStdString());
+        }
+    }
+
+    double operator()() {
+        const std::uint64_t before = runs_of(form_, Quantity::peso);
+        const QString text = mw_->text();
+        const bool full = text.size() == box_limit;
+        const auto start = Clock::now();
+        if (changing_ && full) {
+            QTest::keyClick(mw_, Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(mw_, '5');
+        }
+        const auto end = Clock::now();
+
+        if (!changing_) {
+            if (mw_->text() != text || runs_of(form_, Quantity::peso) != before) {
+                fail("a keystroke in a full box changed it");
+            }
+        } else if (mw_->text().size() != (full ? box_limit - 1 : box_limit) ||
+                   runs_of(form_, Quantity::peso) != before + 1) {
+            fail("a keystroke at the limit did not change the box and recompute the mass once");
+        }
+        if (peso_->text() != u"45.8") {
+            fail("after a keystroke the mass reads " + peso_->text().toStdString());
+        }
+        return microseconds(start, end);
+    }
+
+private:
+    Form1 form_{[] { return QStringLiteral(SLIDESHOW_DIR); }};
+    bool changing_;
+    QLineEdit* mw_ = nullptr;
+    QLineEdit* peso_ = nullptr;
+};
+
+class BareFullKeys {
+public:
+    explicit BareFullKeys(bool changing) : changing_(changing) {
+        line_->setMaxLength(static_cast<int>(box_limit));
+        line_->setText(full_mw);
+        (new QVBoxLayout(&window_))->addWidget(line_);
+        show_exposed(window_);
+        line_->setFocus();
+        line_->end(false);
+    }
+
+    double operator()() {
+        const QString text = line_->text();
+        const bool full = text.size() == box_limit;
+        const auto start = Clock::now();
+        if (changing_ && full) {
+            QTest::keyClick(line_, Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(line_, '5');
+        }
+        const auto end = Clock::now();
+        if ((line_->text() == text) == changing_) fail("a keystroke in the full bare box went wrong");
+        return microseconds(start, end);
+    }
+
+private:
+    QWidget window_;
+    QLineEdit* line_ = new QLineEdit(&window_);
+    bool changing_;
+};
+
+// Resident memory of this process from /proc, in MiB; -1 where there is none.
+double status_mib(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            return std::atof(line.c_str() + prefix.size()) / 1024.0;  // given in kB
+        }
+    }
+    return -1;
+}
+
+// Sets the peak to the resident memory of now.
+bool reset_peak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
 void print_row(const char* name, const Stats& s, const Stats* floor) {
     std::printf("%-44s %7zu %9.2f %9.2f %9.2f %9.2f", name, s.samples, s.median, s.p90, s.p99, s.max);
     if (floor) std::printf("   %5.2fx", s.median / floor->median);
@@ -272,12 +487,18 @@ Options parse(int argc, char** argv) {
             into = std::atoi(argv[++i]);
             return true;
         };
-        if (!value("--keys", o.keys) && !value("--presses", o.presses) && !value("--warmup", o.warmup)) {
-            std::fprintf(stderr, "usage: window_bench [--keys N] [--presses N] [--warmup N]\n");
+        if (!value("--keys", o.keys) && !value("--presses", o.presses) &&
+            !value("--warmup", o.warmup) && !value("--pastes", o.pastes) &&
+            !value("--full-keys", o.full_keys)) {
+            std::fprintf(stderr,
+                         "usage: window_bench [--keys N] [--presses N] [--warmup N] [--pastes N] "
+                         "[--full-keys N]\n");
             std::exit(2);
         }
     }
-    if (o.keys < 1 || o.presses < 1 || o.warmup < 0) fail("counts must be positive");
+    if (o.keys < 1 || o.presses < 1 || o.warmup < 0 || o.pastes < 1 || o.full_keys < 1) {
+        fail("counts must be positive");
+    }
     return o;
 }
 
@@ -302,6 +523,40 @@ int main(int argc, char** argv) {
                    {{std::ref(bare), &bare_press}, {std::ref(presses), &pressed}, {std::ref(calls), &chain}});
     }
 
+    std::vector<double> pasted, bare_pasted, repainted, refused, bare_refused, changed, bare_changed;
+    double shown_mib = 0, held_mib = 0, peak_mib = -1;
+    {
+        BarePaste bare;
+        FormPaste paste;
+        Repaint repaint(paste.mw());
+        QCoreApplication::processEvents();
+        shown_mib = status_mib("VmRSS");
+        {
+            const QString text(clipboard_length, u'1');
+            QGuiApplication::clipboard()->setText(text);
+        }
+        held_mib = status_mib("VmRSS");
+        const bool peak_known = reset_peak();
+        // Few warm-up pastes: each is a large amount of work already.
+        interleave(o.pastes, std::min(o.warmup, 3),
+                   {{std::ref(bare), &bare_pasted},
+                    {std::ref(paste), &pasted},
+                    {std::ref(repaint), &repainted}});
+        if (peak_known) peak_mib = status_mib("VmHWM");
+        QGuiApplication::clipboard()->clear();
+    }
+    {
+        BareFullKeys bare_full(false);
+        FullKeys full(false);
+        BareFullKeys bare_full_changing(true);
+        FullKeys full_changing(true);
+        interleave(o.full_keys, std::min(o.warmup, 20),
+                   {{std::ref(bare_full), &bare_refused},
+                    {std::ref(full), &refused},
+                    {std::ref(bare_full_changing), &bare_changed},
+                    {std::ref(full_changing), &changed}});
+    }
+
     const Stats key_floor = summarize(bare_key);
     const Stats press_floor = summarize(bare_press);
     std::printf("\n%-44s %7s %9s %9s %9s %9s   %s\n", "window (offscreen), us per event", "samples",
@@ -312,5 +567,22 @@ int main(int argc, char** argv) {
     print_row("floor: click on a bare QPushButton", press_floor, nullptr);
     print_row("CALCOLA press, nested (with picture step)", summarize(pressed), &press_floor);
     print_row("  nested chain alone (calcola_ called)", summarize(chain), nullptr);
+    const Stats paste_floor = summarize(bare_pasted);
+    const Stats refused_floor = summarize(bare_refused);
+    const Stats changed_floor = summarize(bare_changed);
+    print_row("floor: 50 MB paste into a bare QLineEdit", paste_floor, nullptr);
+    print_row("50 MB paste into Text3, mass solved for", summarize(pasted), &paste_floor);
+    print_row("  repaint of the full Text3 (a cursor blink)", summarize(repainted), nullptr);
+    print_row("floor: key refused by a full bare QLineEdit", refused_floor, nullptr);
+    print_row("key refused by a full Text3", summarize(refused), &refused_floor);
+    print_row("floor: Backspace / key at the bare limit", changed_floor, nullptr);
+    print_row("Backspace / key at the limit of Text3", summarize(changed), &changed_floor);
+    std::printf("\nresident memory, MiB: before the pastes %.1f, with 50 MB of text on the clipboard %.1f",
+                shown_mib, held_mib);
+    if (peak_mib < 0) {
+        std::printf(", peak while pasting unknown (no /proc/self/clear_refs)\n");
+    } else {
+        std::printf(", peak while pasting %.1f (%+.1f)\n", peak_mib, peak_mib - held_mib);
+    }
     return 0;
 }

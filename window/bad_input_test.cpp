@@ -2,9 +2,12 @@
 // and non-Latin characters, numbers beyond the range of a double. The window
 // must take it as the number it reads as and nothing else: every step runs
 // on a second window too, given the plain text of that number, and the two
-// must show the same. What the program writes is "errore" or a number.
+// must show the same. What the program writes is "errore" or a number. A
+// box holds at most 32767 characters, whatever is pasted or typed.
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
@@ -24,6 +27,7 @@ const QColor input_colour(255, 224, 192);
 const QColor highlight_colour(255, 255, 128);
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr qsizetype megabyte = qsizetype{1} << 20;
+constexpr qsizetype box_limit = 32767;
 
 bool same(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -63,8 +67,7 @@ class BadInputTest : public QObject {
         QVERIFY2(control, qPrintable(name));
         QTest::mouseClick(control, Qt::LeftButton);
     }
-    // As a paste over the whole text would leave it. Not insert(): that
-    // keeps an undo step per character, seconds for a megabyte.
+    // As a paste over the whole text would leave it.
     static void paste(Form1& form, int n, const QString& text) {
         QLineEdit* target = box(form, n);
         target->setFocus();
@@ -80,6 +83,10 @@ private slots:
     void cleanup();
     void survives_data();
     void survives();
+    void clipboard_paste_data();
+    void clipboard_paste();
+    void typing_into_full_box_data();
+    void typing_into_full_box();
 };
 
 void BadInputTest::init() {
@@ -110,8 +117,11 @@ void BadInputTest::survives_data() {
         {"a megabyte of digits", QString(megabyte, u'7'), inf},
         {"a megabyte of junk", junk(megabyte, u'x'), 0},
         {"a megabyte of decimals", QStringLiteral("1.") + QString(megabyte, u'5'), 14.0 / 9, 1},
-        {"a megabyte of digits with an exponent that brings it back",
-         QString(megabyte, u'1') + QStringLiteral("e-1048570"), 1e6 / 9, 2},
+        // Cut before its exponent.
+        {"a megabyte of digits with an exponent that would bring it back",
+         QString(megabyte, u'1') + QStringLiteral("e-1048570"), inf, 2},
+        {"digits with an exponent that brings them back, up to the limit",
+         QString(box_limit - 7, u'1') + QStringLiteral("e-32750"), 1e10 / 9, 2},
         {"a megabyte of zeros after a point", QStringLiteral("0.") + QString(megabyte, u'0') + u'7',
          0, 3},
         {"a number before a megabyte of junk", QStringLiteral("12.5") + junk(megabyte, u'#'), 12.5,
@@ -156,10 +166,11 @@ void BadInputTest::survives() {
     QFETCH(int, n);
     QFETCH(QString, text);
     QFETCH(double, reads);
-    // The window's own reading of the box.
+    const QString held = text.left(box_limit);
+    // The window's own reading of what the box keeps.
     QVERIFY2(
-        same(runtime::number_from_text(text), reads),
-        qPrintable(QStringLiteral("reads as %1").arg(runtime::number_from_text(text), 0, 'g', 17)));
+        same(runtime::number_from_text(held), reads),
+        qPrintable(QStringLiteral("reads as %1").arg(runtime::number_from_text(held), 0, 'g', 17)));
     const QString plain = plain_text(reads);
     QVERIFY(same(runtime::number_from_text(plain), reads));
 
@@ -168,21 +179,105 @@ void BadInputTest::survives() {
     step(QStringLiteral("CALCOLA %1").arg(other),
          [&](Form1& f) { click(f, QStringLiteral("Command%1").arg(other)); }, n, {});
     step(QStringLiteral("paste"),
-         [&](Form1& f) { paste(f, n, &f == form_.get() ? text : plain); }, n, text);
+         [&](Form1& f) { paste(f, n, &f == form_.get() ? text : plain); }, n, held);
     for (auto [group, count] : {std::pair{1, 4}, {2, 6}, {3, 2}}) {
         for (int i = 1; i <= count; ++i) {
             const QString name = QStringLiteral("Option%1_%2").arg(group).arg(i % count);
-            step(name, [&](Form1& f) { click(f, name); }, n, text);
+            step(name, [&](Form1& f) { click(f, name); }, n, held);
         }
     }
     for (int k = 1; k <= 4; ++k) {
         if (k == n) continue;
         step(QStringLiteral("CALCOLA %1").arg(k),
-             [&](Form1& f) { click(f, QStringLiteral("Command%1").arg(k)); }, n, text);
+             [&](Form1& f) { click(f, QStringLiteral("Command%1").arg(k)); }, n, held);
     }
     // Its own "CALCOLA" writes box n at last.
     step(QStringLiteral("CALCOLA %1").arg(n),
          [&](Form1& f) { click(f, QStringLiteral("Command%1").arg(n)); }, n, {});
+}
+
+void BadInputTest::clipboard_paste_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("solved");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QChar>("fill");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QString>("shows");
+    // Cut, the ones read beyond a double; the others read 2, not 2e5.
+    QTest::newRow("ones into MW, mass solved") << 3 << 4 << QString() << QChar(u'1') << QString()
+                                               << QStringLiteral("errore");
+    const QString two = QStringLiteral("2.");
+    const QString e5 = QStringLiteral("e5");
+    QTest::newRow("2.000… into MW, mass solved") << 3 << 4 << two << QChar(u'0') << e5
+                                                 << QStringLiteral("2");
+    QTest::newRow("2.000… into molarity, mass solved")
+        << 1 << 4 << two << QChar(u'0') << e5 << QStringLiteral("91.6");
+    QTest::newRow("2.000… into volume, mass solved")
+        << 2 << 4 << two << QChar(u'0') << e5 << QStringLiteral("0.0916");
+    QTest::newRow("2.000… into mass, molarity solved")
+        << 4 << 1 << two << QChar(u'0') << e5 << QStringLiteral("0.043668");
+}
+
+// Ctrl+A, Ctrl+V of 50 MB from the clipboard into a box with the focus.
+void BadInputTest::clipboard_paste() {
+    QFETCH(int, n);
+    QFETCH(int, solved);
+    QFETCH(QString, head);
+    QFETCH(QChar, fill);
+    QFETCH(QString, tail);
+    QFETCH(QString, shows);
+    Form1& form = *form_;
+    if (solved != 4) click(form, QStringLiteral("Command%1").arg(solved));
+    QCOMPARE(static_cast<int>(form.record().ultimo_calcolo), solved);
+
+    const qsizetype length = 50 * megabyte;
+    const QString text = head + QString(length - head.size() - tail.size(), fill) + tail;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    QCOMPARE(clipboard->text().size(), length);
+    QLineEdit* target = box(form, n);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(target->selectedText(), target->text());
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    clipboard->clear();
+
+    QCOMPARE(target->text().size(), box_limit);
+    QVERIFY(target->text() == text.left(box_limit));
+    QCOMPARE(box(form, solved)->text(), shows);
+    QCOMPARE(static_cast<int>(form.record().ultimo_calcolo), solved);
+}
+
+void BadInputTest::typing_into_full_box_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<Qt::Key>("place");
+    for (int n = 1; n <= 4; ++n) QTest::addRow("Text%d, at the end", n) << n << Qt::Key_End;
+    QTest::newRow("Text3, at the start") << 3 << Qt::Key_Home;
+}
+
+void BadInputTest::typing_into_full_box() {
+    QFETCH(int, n);
+    QFETCH(Qt::Key, place);
+    Form1& form = *form_;
+    QLineEdit* target = box(form, n);
+    const QString full(box_limit, u'3');
+    paste(form, n, full);
+    QVERIFY(target->text() == full);
+    const Form1::Activity before = form.activity();
+    const QString solved_shows = box(form, 4)->text();
+
+    QTest::keyClick(target, place);
+    QTest::keyClick(target, '7');
+    QVERIFY(target->text() == full);
+    QVERIFY(form.activity().calculations == before.calculations);
+    QCOMPARE(box(form, 4)->text(), solved_shows);
+
+    // Over a selected character the box still takes the key.
+    QTest::keyClick(target, Qt::Key_End);
+    QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(target, '7');
+    QVERIFY(target->text() == full.left(box_limit - 1) + u'7');
+    QCOMPARE(form.activity().calculations[4], before.calculations[4] + (n == 4 ? 0 : 1));
 }
 
 void BadInputTest::step(const QString& what, const std::function<void(Form1&)>& action, int n,

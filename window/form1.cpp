@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <limits>
 
 #include "picture_button.h"
 #include "picture_file.h"
@@ -154,7 +153,9 @@ void Form1::build() {
         box->setAccessibleName(frame->title());
         box->setFont(box_font);
         box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(std::numeric_limits<int>::max());
+        // Qt lays out and paints the whole line on every cursor blink and keeps
+        // an undo step per pasted character: a longer text stalls the window.
+        box->setMaxLength(32767);
         box->setGeometry(place);
         text_[static_cast<std::size_t>(code(q))] = box;
         set_box_colour(q, input_colour);
@@ -323,8 +324,11 @@ double Form1::read_box(Quantity q) const {
 
 void Form1::write_box(Quantity q, const QString& text) {
     QLineEdit* box = text_[static_cast<std::size_t>(code(q))];
-    if (box->text() != text) {
-        box->setText(text);
+    // Compared as the box would keep it: a text over the limit that is
+    // already there, cut, is no change.
+    const QString kept = text.left(box->maxLength());
+    if (box->text() != kept) {
+        box->setText(kept);
         return;
     }
     // A write raises the change even when the text stays as it was, so a

@@ -183,7 +183,7 @@ void LayoutTest::colours_at_creation() {
         QCOMPARE(edit->palette().color(QPalette::Base), input_colour);
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QVERIFY(edit->text().isEmpty());
-        QVERIFY(edit->maxLength() >= 1 << 30);
+        QCOMPARE(edit->maxLength(), 32767);
     }
     QCOMPARE(form.palette().color(QPalette::Window), rgb(192, 192, 192));
     for (const char* button : {"Command1", "Command2", "Command3", "Command4"}) {
