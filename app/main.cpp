@@ -1,7 +1,7 @@
 #include <QApplication>
-#include <QScreen>
 
 #include "form1.h"
+#include "placement.h"
 #include "platform_start.h"
 
 int main(int argc, char* argv[]) {
@@ -12,11 +12,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("mirevanta"));
 
     Form1 form;
-    if (const QScreen* screen = form.screen()) {
-        QRect place = form.frameGeometry();
-        place.moveCenter(screen->availableGeometry().center());
-        form.move(place.topLeft());
-    }
-    form.show();
+    show_centred(form);
     return application.exec();
 }
