@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, checks the layout a desktop
-# expects, and starts the installed program through bin/.
+# expects, and starts the installed program through bin/ (offscreen; the
+# desktop test runs it on an X server).
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -34,48 +35,3 @@ status=0
 timeout -s TERM 3 "$prefix/bin/mirevanta" || status=$?
 [ $status -eq 124 ] || fail "the installed program stopped by itself with status $status"
 echo "install layout and start: ok"
-
-# Started through bin/ on a real X server, a "CALCOLA" press reads its
-# picture from the program's own folder: no warning while A01.gif is
-# there, one naming it once it is gone.
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-    echo "Xvfb or xdotool missing: skipped the slideshow check of the installed program"
-    exit 0
-fi
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$prefix" "$displayfile"' EXIT
-for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
-[ -s "$displayfile" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$displayfile")
-unset QT_QPA_PLATFORM
-
-# press_calcola LOG: starts the installed program, presses the molarity
-# "CALCOLA" and ends the program with "stop".
-press_calcola() {
-    "$prefix/bin/mirevanta" 2>"$1" &
-    local app=$!
-    local window
-    window=$(xdotool search --sync --limit 1 --onlyvisible --name '^Mirevanta') || fail "no window"
-    sleep 0.5
-    xdotool mousemove --window "$window" 222 58 click 1   # Command1
-    sleep 0.5
-    xdotool mousemove --window "$window" 187 288 click 1  # Command5, "stop"
-    for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-    if kill -0 $app 2>/dev/null; then
-        kill $app
-        fail "stop did not end the program"
-    fi
-    wait $app || fail "the program ended with status $?"
-}
-
-log=$(mktemp)
-press_calcola "$log"
-! grep -q 'cannot show picture' "$log" || fail "the installed program missed its picture: $(cat "$log")"
-rm "$prefix/lib/mirevanta/A01.gif"
-press_calcola "$log"
-grep -q "cannot show picture $(readlink -f "$prefix/lib/mirevanta")/A01.gif" "$log" ||
-    fail "no warning naming the missing picture: $(cat "$log")"
-rm -f "$log"
-echo "slideshow of the installed program: ok"

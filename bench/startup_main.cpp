@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
 
 #include "first_window.h"
+#include "placement.h"
 
 namespace {
 
@@ -41,13 +41,8 @@ private:
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const std::unique_ptr<QWidget> window = first_window(application);
-    if (const QScreen* screen = window->screen()) {
-        QRect place = window->frameGeometry();
-        place.moveCenter(screen->availableGeometry().center());
-        window->move(place.topLeft());
-    }
     FirstPaint probe;
     window->installEventFilter(&probe);
-    window->show();
+    show_centred(*window);
     return application.exec();
 }

@@ -4,6 +4,8 @@
     /usr/bin/python3 pictures/draw_pictures.py          draw, write and check
     /usr/bin/python3 pictures/draw_pictures.py --check  check the written files
 
+The icon's images are also written as PNGs for the desktop's icon theme.
+
 Needs only Pillow.  All noise comes from fixed seeds, so a rerun on the same
 machine writes the same bytes.  The BMP, ICO and GIF files are put together
 here byte by byte, because the program relies on layouts that Pillow's own
@@ -1484,7 +1486,17 @@ def draw_icon():
         idx = list(img.quantize(palette=pal_img, dither=Image.Dither.NONE).getdata())
         indices = [i + 1 if o else 0 for i, o in zip(idx, opaque)]
         entries.append((size, indices, [not o for o in opaque]))
-    return ico_bytes(entries, palette)
+    return ico_bytes(entries, palette), {size: icon_png(size, indices, clear, palette)
+                                         for size, indices, clear in entries}
+
+
+def icon_png(size, indices, clear, palette):
+    """One image of the icon as an RGBA PNG, for the desktop's icon theme."""
+    img = Image.new('RGBA', (size, size))
+    img.putdata([(0, 0, 0, 0) if c else palette[i] + (255,) for i, c in zip(indices, clear)])
+    out = io.BytesIO()
+    img.save(out, 'PNG')
+    return out.getvalue()
 
 
 # ------------------------------------------------------------ the insects
@@ -1820,9 +1832,19 @@ def check_gif(path, w, h, interlace):
         assert im.size == (w, h) and len(im.getpalette()) == 768
 
 
+def check_icon_pngs(ico_path, sizes):
+    with Image.open(ico_path) as ico:
+        for s in sizes:
+            with Image.open(os.path.join(HERE, 'icon-%d.png' % s)) as png:
+                assert png.format == 'PNG' and png.mode == 'RGBA' and png.size == (s, s), ('PNG', s)
+                meant = ico.ico.getimage((s, s)).convert('RGBA').tobytes()
+                assert png.tobytes() == meant, ('PNG is not the icon image', s)
+
+
 def check_all():
     check_bmp(os.path.join(HERE, 'background.bmp'), 582, 328)
     check_ico(os.path.join(HERE, 'icon.ico'), (48, 32, 16))
+    check_icon_pngs(os.path.join(HERE, 'icon.ico'), (48, 32, 16))
     stop = os.path.join(HERE, 'stop.gif')
     check_gif(stop, 331, 42, True)
     colours = Image.open(stop).convert('RGB').getcolors(1 << 16)
@@ -1852,7 +1874,10 @@ def main():
         return
     os.makedirs(SLIDESHOW, exist_ok=True)
     write(os.path.join(HERE, 'background.bmp'), bmp_bytes(draw_marble()))
-    write(os.path.join(HERE, 'icon.ico'), draw_icon())
+    icon, pngs = draw_icon()
+    write(os.path.join(HERE, 'icon.ico'), icon)
+    for size, png in sorted(pngs.items()):
+        write(os.path.join(HERE, 'icon-%d.png' % size), png)
     write(os.path.join(HERE, 'stop.gif'), draw_stop())
     write(os.path.join(HERE, 'start.gif'), gif_of(draw_microscope()))
     for n in range(SLIDES):
