@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed program, started through bin/ on an X server under a window
-# manager: its framed window stands centred on the work area, and a
-# "CALCOLA" press reads the next picture from the program's own folder:
-# shown while A01.gif is there, a warning naming it once it is gone.
+# manager: its framed window appears centred on the work area, where it
+# stays, and a "CALCOLA" press reads the next picture from the program's own
+# folder: shown while A01.gif is there, a warning naming it once it is gone.
 #
 # install_desktop_test.sh BUILD FORM_LAYOUT START_GIF
 # FORM_LAYOUT prints where Form1 puts its controls; START_GIF is the
@@ -13,7 +13,7 @@ form_layout=$2
 start_gif=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for tool in Xvfb openbox xdotool xprop xwininfo import compare; do
+for tool in Xvfb openbox xdotool xprop xwininfo xev stdbuf import compare; do
     command -v $tool >/dev/null || { echo "$tool missing: skipped"; exit 77; }
 done
 
@@ -64,6 +64,15 @@ openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 10 "window manager" wm_running
+
+# What the server does with the screen's windows, to see where the frame
+# was first mapped; setting a root property tells when the log is listening.
+stdbuf -oL xev -root -event substructure -event property >"$work/events" 2>/dev/null &
+pids+=($!)
+listening() {
+    xprop -root -f MIREVANTA_MARK 8s -set MIREVANTA_MARK 1 && grep -q MIREVANTA_MARK "$work/events"
+}
+wait_for 10 "event log" listening
 
 # The running window's client area: x y width height on the screen.
 client_place() {
@@ -137,6 +146,30 @@ if ! (wait_for 5 "centred frame" centred) 2>/dev/null; then
     fail "the frame's middle is off the work area's by $(frame_offset | awk '{print $1 / 2 ", " $2 / 2}') px"
 fi
 echo "frame centred under openbox: offset $(frame_offset | awk '{print $1 / 2 ", " $2 / 2}') px"
+
+# "(x,y)" lines from the event log: where the window's frame stood when it
+# was mapped, then each place it was moved to.
+frame_places() {
+    awk -v client="$(printf '0x%x' "$window")" '
+        /^[A-Za-z]+ event/ { type = $1; next }
+        { gsub(/, /, " "); sub(/,$/, "") }
+        type == "ReparentNotify" && $4 == client { frame = $6 }
+        (type == "CreateNotify" || type == "ConfigureNotify") && $3 == "window" {
+            place[$4] = $5
+            if (mapped && $4 == frame) print $5
+        }
+        type == "MapNotify" && $4 == frame && !mapped { mapped = 1; print place[frame] }
+        { type = "" }' "$work/events"
+}
+frame_mapped() { [ -n "$(frame_places)" ]; }
+wait_for 5 "frame's map in the event log" frame_mapped
+read -r x y _ _ < <(client_place)
+IFS=', ' read -r l _ t _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.* = //')
+places=$(frame_places)
+stands="($((x - l)),$((y - t)))"
+[ "$(sort -u <<<"$places")" = "$stands" ] ||
+    fail "the frame was mapped at ${places%%$'\n'*} and moved to $stands"
+echo "frame mapped where it stands: $stands"
 
 click Command1 $c1_x $c1_y $c1_w $c1_h
 wait_for 10 "A01.gif shown after CALCOLA" shows "$program_dir/A01.gif"

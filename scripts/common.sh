@@ -23,7 +23,9 @@ ensure_packages() {
         die "apt-get install failed for: ${missing[*]}"
 }
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
+# libxcb1-dev (also pulled in by qt6-base-dev, through libx11-dev) and pkgconf,
+# which finds it: the window's placement speaks to the X server itself.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev pkgconf fonts-liberation)
 TEST_PACKAGES=(libgtest-dev)
 # The fuzz stage of the test command: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)

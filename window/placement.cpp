@@ -1,23 +1,149 @@
 #include "placement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include <poll.h>
+#include <xcb/xcb.h>
 
 namespace {
 
-QPoint centred_frame_origin(const QWidget& window, const QScreen& screen) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen.availableGeometry().center());
-    return frame.topLeft();
+QPoint centred_corner(QSize frame, const QScreen& screen) {
+    QRect place(QPoint(), frame);
+    place.moveCenter(screen.availableGeometry().center());
+    return place.topLeft();
 }
 
-// On X11 the frame exists only once the window manager has reparented the
-// mapped window, and nothing tells its size beforehand. The first expose
-// comes after that and before the first paint, so the window is moved
-// there, while nothing of it has been drawn; without a window manager the
-// frame is the window itself and nothing moves.
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+// A window manager that takes the request answers within a round trip or
+// two (about 1 ms under openbox); 200 ms leaves room for a loaded machine or
+// a remote display, and is still a short wait before the window appears
+// when a window manager lists the request but never answers it.
+constexpr std::chrono::milliseconds answer_time{200};
+
+bool wait_for_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + answer_time;
+    for (;;) {
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection)}) {
+            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) continue;
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if (notify->window == window && notify->atom == property &&
+                notify->state == XCB_PROPERTY_NEW_VALUE)
+                return true;
+        }
+        const auto left = ceil<milliseconds>(deadline - steady_clock::now());
+        if (left.count() <= 0 || xcb_connection_has_error(connection)) return false;
+        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+        poll(&readable, 1, static_cast<int>(left.count()));
+    }
+}
+
+// The frame an EWMH window manager will give `window` (left, top, right,
+// bottom, in X pixels), asked for before the window is mapped; nothing when
+// the window manager does not take the request or does not answer in time.
+std::optional<QMargins> requested_frame_extents(xcb_connection_t* connection, xcb_window_t window) {
+    const char* names[] = {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+    xcb_intern_atom_cookie_t cookies[3];
+    for (int i = 0; i < 3; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, std::strlen(names[i]), names[i]);
+    xcb_atom_t atoms[3];
+    for (int i = 0; i < 3; ++i) {
+        const Reply<xcb_intern_atom_reply_t> atom{
+            xcb_intern_atom_reply(connection, cookies[i], nullptr)};
+        if (!atom) return std::nullopt;
+        atoms[i] = atom->atom;
+    }
+    const auto [supported, request, extents] = atoms;
+
+    // Also tells that this connection sees the window: it is on Qt's display.
+    const Reply<xcb_get_geometry_reply_t> geometry{
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr)};
+    if (!geometry) return std::nullopt;
+    const xcb_window_t root = geometry->root;
+
+    // Without a window manager, or with one that does not list the request,
+    // nothing would answer: no wait.
+    const Reply<xcb_get_property_reply_t> list{xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024),
+        nullptr)};
+    if (!list || list->format != 32) return std::nullopt;
+    const std::span listed(static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get())),
+                           xcb_get_property_value_length(list.get()) / sizeof(xcb_atom_t));
+    if (std::ranges::find(listed, request) == listed.end()) return std::nullopt;
+
+    // This connection's own interest in the window's properties, beside Qt's.
+    const uint32_t property_changes = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &property_changes);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    if (!wait_for_property(connection, window, extents)) return std::nullopt;
+
+    const Reply<xcb_get_property_reply_t> answer{xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr)};
+    if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 16)
+        return std::nullopt;
+    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(answer.get()));
+    return QMargins(sides[0], sides[2], sides[1], sides[3]);
+}
+
+// On X11, the frame `window` will have, in the window's own pixels: it
+// creates the native window for the window manager to look at.
+std::optional<QMargins> frame_extents(QWidget& window) {
+    // Only xcb's windows are X windows: the offscreen platform offers the
+    // X11 interface too, with no connection behind it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* qt_connection = x11 ? x11->connection() : nullptr;
+    if (!qt_connection) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    // Qt may not have sent the window and its hints yet; the window manager
+    // reads those hints to choose the frame. After this round trip the
+    // server has them all.
+    std::free(xcb_get_input_focus_reply(qt_connection, xcb_get_input_focus(qt_connection), nullptr));
+
+    // A connection of our own: Qt reads the events of its connection on a
+    // thread of its own, and this wait must not take them from it.
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    std::optional<QMargins> extents;
+    if (!xcb_connection_has_error(connection)) extents = requested_frame_extents(connection, id);
+    xcb_disconnect(connection);
+    if (!extents) return std::nullopt;
+    const qreal ratio = window.devicePixelRatioF();
+    return QMargins(qRound(extents->left() / ratio), qRound(extents->top() / ratio),
+                    qRound(extents->right() / ratio), qRound(extents->bottom() / ratio));
+}
+
+// Where the window manager gave no frame size beforehand, the frame exists
+// only once it has reparented the mapped window. The first expose comes
+// after that and before the first paint, so the window is moved there,
+// while nothing of it has been drawn; when the frame stands centred
+// already, or without a window manager (the frame is the window itself),
+// nothing moves.
 class CentreOnceFramed : public QObject {
 public:
     explicit CentreOnceFramed(QWidget& window) : QObject(&window), window_(window) {}
@@ -26,8 +152,9 @@ public:
         if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
             if (const QScreen* screen = window_.screen()) {
-                const QPoint origin = centred_frame_origin(window_, *screen);
-                if (origin != window_.frameGeometry().topLeft()) window_.move(origin);
+                const QRect frame = window_.frameGeometry();
+                const QPoint corner = centred_corner(frame.size(), *screen);
+                if (corner != frame.topLeft()) window_.move(corner);
             }
             deleteLater();
         }
@@ -41,9 +168,17 @@ private:
 }  // namespace
 
 void show_centred(QWidget& window) {
-    // Before it is shown the frame is taken to be the window itself; the
-    // window manager places that frame's corner here.
-    if (const QScreen* screen = window.screen()) window.move(centred_frame_origin(window, *screen));
+    if (const QScreen* screen = window.screen()) {
+        // Before it is shown the frame is taken to be the window itself; the
+        // window manager places that frame's corner here.
+        window.move(centred_corner(window.size(), *screen));
+        if (const std::optional<QMargins> extents = frame_extents(window)) {
+            // The window exists now, so a move places its client area, and
+            // the window manager frames it where it stands.
+            window.move(centred_corner(window.size().grownBy(*extents), *screen) +
+                        QPoint(extents->left(), extents->top()));
+        }
+    }
     window.show();
     if (QWindow* handle = window.windowHandle()) handle->installEventFilter(new CentreOnceFramed(window));
 }
