@@ -14,32 +14,6 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Characters that text copied from a web page, a PDF or a spreadsheet
-// carries around a number without showing them, in UTF-8.
-constexpr std::array<std::string_view, 12> invisible{
-    "\xC2\xA0",      // U+00A0 no-break space
-    "\xE2\x80\xAF",  // U+202F narrow no-break space
-    "\xE2\x80\x89",  // U+2009 thin space
-    "\xE2\x80\x8B",  // U+200B zero-width space
-    "\xEF\xBB\xBF",  // U+FEFF byte-order mark
-    "\xE2\x80\x8E",  // U+200E left-to-right mark
-    "\xE2\x80\x8F",  // U+200F right-to-left mark
-    "\xE2\x80\xAA",  // U+202A..U+202E direction embeddings and overrides
-    "\xE2\x80\xAB", "\xE2\x80\xAC", "\xE2\x80\xAD", "\xE2\x80\xAE",
-};
-
-// Length of the blank or invisible character that s starts with, 0 if none.
-std::size_t blank_length(std::string_view s) {
-    if (s.empty()) return 0;
-    if (s[0] == ' ' || s[0] == '\t') return 1;
-    // Text that starts with a digit or a sign is done with in one comparison.
-    if (static_cast<unsigned char>(s[0]) < 0x80) return 0;
-    for (const std::string_view c : invisible) {
-        if (s.starts_with(c)) return c.size();
-    }
-    return 0;
-}
-
 // Length of the longest prefix that has the shape of a decimal number
 // (digits, one point, digits, then an exponent only if it has digits).
 // 0 when there is no digit before the exponent.
@@ -100,7 +74,6 @@ std::int64_t leading_exponent(std::string_view number) {
 
 double number_from_text(std::string_view text) {
     std::size_t i = 0;
-    while (const std::size_t n = blank_length(text.substr(i))) i += n;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 

@@ -9,15 +9,13 @@
 
 namespace calc {
 
-/// Reads the number at the start of a box's text (UTF-8); never fails.
-/// Leading spaces, tabs and invisible characters are skipped (no-break and
-/// narrow no-break space, thin space, zero-width space, byte-order mark,
-/// direction marks U+200E, U+200F and embeddings U+202A to U+202E, as copied
-/// text carries them), then an optional sign, a decimal number with a point
-/// (or a comma) as separator and an optional exponent; the rest is ignored.
-/// Text with no number ("", "errore", "-", ".") reads 0, and so do "inf" and
-/// "nan". A number beyond the range of a double reads as infinity of its
-/// sign, one below the smallest double as 0.
+/// Reads the number that text (UTF-8) starts with; never fails. The window
+/// skips the blanks and invisible marks before a box's number itself
+/// (window/runtime.h). An optional sign, a decimal number with a point (or
+/// a comma) as separator and an optional exponent; the rest is ignored.
+/// Text that starts with anything else ("", "errore", "-", ".", " 5") reads
+/// 0, and so do "inf" and "nan". A number beyond the range of a double
+/// reads as infinity of its sign, one below the smallest double as 0.
 double number_from_text(std::string_view text);
 
 /// The shortest text that reads back as exactly x: plain decimals from 1e-11

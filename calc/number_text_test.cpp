@@ -76,8 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadRow{"leading_zeros", "00045.8", 45.8},
                     ReadRow{"negative", "-45.8", -45.8},
                     ReadRow{"plus_sign", "+2", 2},
-                    ReadRow{"leading_blanks", "  \t 7.25", 7.25},
-                    ReadRow{"blank_then_sign", " -0,25", -0.25},
                     ReadRow{"written_result", "0.00000000002", 2e-11},
                     ReadRow{"nearest_double", "0.30000000000000004", 0.30000000000000004}),
     row_name<ReadRow>);
@@ -104,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadRow{"exponent_only", "e5", 0},
                     ReadRow{"double_sign", "--1", 0},
                     ReadRow{"blank_after_sign", "- 1", 0},
+                    // The window skips what comes before a box's number.
+                    ReadRow{"leading_blank", " 7.25", 0},
+                    ReadRow{"leading_no_break_space", "\xC2\xA0" "7.25", 0},
                     ReadRow{"inf", "inf", 0},
                     ReadRow{"minus_inf", "-inf", 0},
                     ReadRow{"infinity", "infinity", 0},
@@ -118,46 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadRow{"unit", "45.8 g", 45.8},
                     ReadRow{"second_point", "1.2.3", 1.2},
                     ReadRow{"second_comma", "1,2,3", 1.2},
-                    ReadRow{"after_exponent", "1.5e3x", 1500}),
-    row_name<ReadRow>);
-
-// Characters that copied text carries unseen: skipped before the number,
-// mixed with spaces and tabs, as long as they come before the sign. After
-// the number they are trailing text. Their neighbours in UTF-8, broken
-// sequences and other invisible characters keep no number from reading 0.
-// Each escape ends its string: "\xA0" "1" is not "\xA01".
-INSTANTIATE_TEST_SUITE_P(
-    Invisible, NumberFromTextTest,
-    testing::Values(
-        ReadRow{"no_break_space", "\xC2\xA0" "12.5", 12.5},
-        ReadRow{"narrow_no_break_space", "\xE2\x80\xAF" "12.5", 12.5},
-        ReadRow{"thin_space", "\xE2\x80\x89" "12.5", 12.5},
-        ReadRow{"zero_width_space", "\xE2\x80\x8B" "12.5", 12.5},
-        ReadRow{"byte_order_mark", "\xEF\xBB\xBF" "12.5", 12.5},
-        ReadRow{"left_to_right_mark", "\xE2\x80\x8E" "12.5", 12.5},
-        ReadRow{"right_to_left_mark", "\xE2\x80\x8F" "12.5", 12.5},
-        ReadRow{"left_to_right_embedding", "\xE2\x80\xAA" "12.5", 12.5},
-        ReadRow{"right_to_left_embedding", "\xE2\x80\xAB" "12.5", 12.5},
-        ReadRow{"pop_directional_formatting", "\xE2\x80\xAC" "12.5", 12.5},
-        ReadRow{"left_to_right_override", "\xE2\x80\xAD" "12.5", 12.5},
-        ReadRow{"right_to_left_override", "\xE2\x80\xAE" "12.5", 12.5},
-        ReadRow{"mixed_with_blanks_then_sign", " \t\xC2\xA0\xE2\x80\x8B\t -12,5", -12.5},
-        ReadRow{"several_in_a_row", "\xEF\xBB\xBF\xE2\x80\x8E\xE2\x80\x8E\xE2\x80\xAF" "3e2", 300},
-        ReadRow{"around_the_number", "\xE2\x80\xAA" "45.8" "\xE2\x80\xAC", 45.8},
-        ReadRow{"after_the_number", "12.5" "\xC2\xA0", 12.5},
-        ReadRow{"thousands_separator", "1" "\xE2\x80\x89" "000", 1},
-        ReadRow{"only_invisible", "\xC2\xA0\xEF\xBB\xBF", 0},
-        ReadRow{"between_sign_and_digits", "-" "\xC2\xA0" "12.5", 0},
-        ReadRow{"lone_lead_byte", "\xC2" "12.5", 0},
-        ReadRow{"lead_byte_then_blank", "\xC2" " 12.5", 0},
-        ReadRow{"inverted_exclamation_mark", "\xC2\xA1" "12.5", 0},
-        ReadRow{"cut_short", "\xE2\x80" "12.5", 0},
-        ReadRow{"hair_space", "\xE2\x80\x8A" "12.5", 0},
-        ReadRow{"zero_width_non_joiner", "\xE2\x80\x8C" "12.5", 0},
-        ReadRow{"paragraph_separator", "\xE2\x80\xA9" "12.5", 0},
-        ReadRow{"per_mille", "\xE2\x80\xB0" "12.5", 0},
-        ReadRow{"next_to_byte_order_mark", "\xEF\xBB\xBE" "12.5", 0},
-        ReadRow{"overlong_no_break_space", "\xE0\x82\xA0" "12.5", 0}),
+                    ReadRow{"after_exponent", "1.5e3x", 1500},
+                    // Each escape ends its string: "\xA0" "0" is not "\xA00".
+                    ReadRow{"no_break_space_after", "12.5" "\xC2\xA0", 12.5},
+                    ReadRow{"thin_space_as_thousands_separator", "1" "\xE2\x80\x89" "000", 1}),
     row_name<ReadRow>);
 
 // Beyond the range of a double: infinity of the sign above, 0 below, and

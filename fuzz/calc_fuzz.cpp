@@ -44,50 +44,17 @@ void require(bool ok, const char* what, std::string_view context = {}, double a 
     if (!ok) fail(what, context, a, b);
 }
 
-// Length of the invisible character that s starts with, found by decoding
-// its UTF-8 sequence (two or three bytes, overlong forms refused) rather
-// than by comparing bytes as the reader does; 0 if none.
-std::size_t invisible_length(std::string_view s) {
-    const auto byte = [&](std::size_t k) -> std::uint32_t {
-        return k < s.size() ? static_cast<unsigned char>(s[k]) : 0;
-    };
-    const auto continues = [&](std::size_t k) { return (byte(k) & 0xC0) == 0x80; };
-    std::uint32_t c = 0;
-    std::size_t length = 0;
-    if (byte(0) >= 0xC2 && byte(0) <= 0xDF && continues(1)) {
-        c = (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
-        length = 2;
-    } else if ((byte(0) & 0xF0) == 0xE0 && continues(1) && continues(2)) {
-        c = (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-        length = 3;
-        if (c < 0x800) return 0;
-    } else {
-        return 0;
-    }
-    const bool invisible = c == 0xA0 || c == 0x202F || c == 0x2009 || c == 0x200B || c == 0xFEFF ||
-                           c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E);
-    return invisible ? length : 0;
-}
-
 // Reading by the C library, on the part of the text that both readers must
-// agree on: leading blanks and invisible characters, then blanks, signs,
-// digits, points and exponents only, so that the C reader's hexadecimal,
-// "inf" and "nan" forms cannot arise.
+// agree on: signs, digits, points, exponents and blanks only, so that the C
+// reader's hexadecimal, "inf" and "nan" forms cannot arise. The C reader
+// skips leading blanks, which calc leaves to the window: there is no number.
 double reference_reading(std::string_view text) {
-    for (;;) {
-        if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) {
-            text.remove_prefix(1);
-        } else if (const std::size_t n = invisible_length(text)) {
-            text.remove_prefix(n);
-        } else {
-            break;
-        }
-    }
     std::string plain;
     for (char c : text) {
         if (std::strchr("0123456789.,eE+- \t", c) == nullptr || c == '\0') break;
         plain.push_back(c == ',' ? '.' : c);
     }
+    if (!plain.empty() && (plain[0] == ' ' || plain[0] == '\t')) return 0;
     return std::strtod(plain.c_str(), nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "form1.h"
 #include "number_text.h"
 #include "rules.h"
+#include "runtime.h"
 #include "written_text_check.h"
 
 using calc::Quantity;
@@ -34,7 +35,7 @@ struct Units {
 // What box q must show when its procedure runs on these box texts.
 QString expected(Quantity q, const std::array<QString, 5>& texts, Units u) {
     auto read = [&](Quantity k) {
-        return calc::number_from_text(texts[static_cast<std::size_t>(k)].toStdString());
+        return runtime::number_from_text(texts[static_cast<std::size_t>(k)]);
     };
     calc::RuleResult r;
     switch (q) {
@@ -206,7 +207,7 @@ void RandomTest::session() {
             // Mostly over a box that reads as zero, as a user mends an "errore".
             std::vector<int> zero;
             for (int k = 1; k <= 4; ++k) {
-                if (calc::number_from_text(text(k).toStdString()) == 0) zero.push_back(k);
+                if (runtime::number_from_text(text(k)) == 0) zero.push_back(k);
             }
             type_action(!zero.empty() && bounded(3) > 0 ? pick(zero) : n);
         } else if (roll < 64) {

@@ -10,7 +10,9 @@
 
 namespace runtime {
 
-/// A box's text as a number; never fails (see calc::number_from_text).
+/// A box's text as a number; never fails. Every Unicode White_Space and
+/// format (Cf) character before the number is skipped; the rest is read by
+/// calc::number_from_text.
 double number_from_text(const QString& text);
 /// The text of a number that reads back as the same number.
 QString text_from_number(double number);
