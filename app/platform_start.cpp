@@ -1,6 +1,7 @@
 #include "platform_start.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -69,18 +70,46 @@ QString failure_line(const QString& fatal) {
            attempts.join(QLatin1StringView(" or "));
 }
 
-void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        // Qt would abort once this returns; the held messages were its
-        // explanation of this failure, which the one line replaces.
-        const QByteArray line = failure_line(text).toLocal8Bit() + '\n';
-        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-        std::fflush(stderr);
-        _exit(1);
+// QT_DEBUG_PLUGINS and QT_LOGGING_RULES are how a user asks Qt why it does
+// not start: then its messages come before the one line, not instead of it.
+bool diagnostics_asked() {
+    return !qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS") ||
+           !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
+}
+
+QMessageLogContext context_of(const HeldMessage& message) {
+    return QMessageLogContext(message.file.isNull() ? nullptr : message.file.constData(),
+                              message.line,
+                              message.function.isNull() ? nullptr : message.function.constData(),
+                              message.category.isNull() ? nullptr : message.category.constData());
+}
+
+// Ends the program with status 1 and `line` as the last line on standard
+// error. Also called from within the message handler, where Qt's output
+// would not format them, so the held messages are formatted here.
+[[noreturn]] void fail(const QString& line) {
+    QByteArray out;
+    if (diagnostics_asked()) {
+        const std::lock_guard guard(held_lock);
+        for (const HeldMessage& message : held)
+            out += qFormatLogMessage(message.type, context_of(message), message.text).toLocal8Bit() + '\n';
     }
-    const std::lock_guard guard(held_lock);
-    held.push_back({type, QByteArray(context.file), context.line, QByteArray(context.function),
-                    QByteArray(context.category), text});
+    out += line.toLocal8Bit() + '\n';
+    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Qt would abort once this returns; the held messages and this one
+    // were its explanation of this failure, which the one line replaces.
+    const QString line = type == QtFatalMsg ? failure_line(text) : QString();
+    {
+        const std::lock_guard guard(held_lock);
+        held.push_back({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                        QByteArray(context.category), text});
+    }
+    if (type == QtFatalMsg) fail(line);
 }
 
 }  // namespace
@@ -90,17 +119,18 @@ void watch_platform_start() {
 }
 
 void platform_started() {
+    // A platform that starts without a screen (linuxfb without a frame
+    // buffer) would abort at the window's creation.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        fail(QStringLiteral("mirevanta: no screen to show the window on (Qt platform \"%1\")")
+                 .arg(QGuiApplication::platformName()));
+    }
     qInstallMessageHandler(previous_handler);
     std::vector<HeldMessage> messages;
     {
         const std::lock_guard guard(held_lock);
         messages.swap(held);
     }
-    for (const HeldMessage& message : messages) {
-        const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(),
-                                         message.line,
-                                         message.function.isNull() ? nullptr : message.function.constData(),
-                                         message.category.isNull() ? nullptr : message.category.constData());
-        qt_message_output(message.type, context, message.text);
-    }
+    for (const HeldMessage& message : messages)
+        qt_message_output(message.type, context_of(message), message.text);
 }
