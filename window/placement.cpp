@@ -13,9 +13,15 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <thread>
 
-#include <poll.h>
+// Asking the window manager for the frame beforehand needs Qt's xcb
+// platform and libxcb; without either, the correction at the first expose
+// centres the window alone.
+#if defined(MIREVANTA_HAVE_XCB) && QT_CONFIG(xcb)
+#define MIREVANTA_FRAME_REQUEST 1
 #include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -25,6 +31,7 @@ QPoint centred_corner(QSize frame, const QScreen& screen) {
     return place.topLeft();
 }
 
+#ifdef MIREVANTA_FRAME_REQUEST
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
@@ -37,21 +44,24 @@ using Reply = std::unique_ptr<T, FreeReply>;
 // when a window manager lists the request but never answers it.
 constexpr std::chrono::milliseconds answer_time{200};
 
-bool wait_for_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+// The window's frame extents, once the window manager has set them. Read
+// by round trips on Qt's own connection: their replies come back to this
+// caller, while the property's change event goes to Qt's event reader as
+// any other of its events.
+Reply<xcb_get_property_reply_t> wait_for_extents(xcb_connection_t* connection, xcb_window_t window,
+                                                 xcb_atom_t extents) {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + answer_time;
     for (;;) {
-        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection)}) {
-            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) continue;
-            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
-            if (notify->window == window && notify->atom == property &&
-                notify->state == XCB_PROPERTY_NEW_VALUE)
-                return true;
-        }
-        const auto left = ceil<milliseconds>(deadline - steady_clock::now());
-        if (left.count() <= 0 || xcb_connection_has_error(connection)) return false;
-        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
-        poll(&readable, 1, static_cast<int>(left.count()));
+        Reply<xcb_get_property_reply_t> answer{xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
+            nullptr)};
+        if (!answer || (answer->format == 32 && xcb_get_property_value_length(answer.get()) == 16))
+            return answer;
+        if (steady_clock::now() >= deadline) return nullptr;
+        // A round trip costs far less; this keeps the wait from flooding
+        // the server while the window manager works.
+        std::this_thread::sleep_for(100us);
     }
 }
 
@@ -72,7 +82,6 @@ std::optional<QMargins> requested_frame_extents(xcb_connection_t* connection, xc
     }
     const auto [supported, request, extents] = atoms;
 
-    // Also tells that this connection sees the window: it is on Qt's display.
     const Reply<xcb_get_geometry_reply_t> geometry{
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr)};
     if (!geometry) return std::nullopt;
@@ -88,9 +97,6 @@ std::optional<QMargins> requested_frame_extents(xcb_connection_t* connection, xc
                            xcb_get_property_value_length(list.get()) / sizeof(xcb_atom_t));
     if (std::ranges::find(listed, request) == listed.end()) return std::nullopt;
 
-    // This connection's own interest in the window's properties, beside Qt's.
-    const uint32_t property_changes = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &property_changes);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -99,14 +105,8 @@ std::optional<QMargins> requested_frame_extents(xcb_connection_t* connection, xc
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-    if (!wait_for_property(connection, window, extents)) return std::nullopt;
-
-    const Reply<xcb_get_property_reply_t> answer{xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr)};
-    if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 16)
-        return std::nullopt;
+    const Reply<xcb_get_property_reply_t> answer = wait_for_extents(connection, window, extents);
+    if (!answer) return std::nullopt;
     const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(answer.get()));
     return QMargins(sides[0], sides[2], sides[1], sides[3]);
 }
@@ -120,23 +120,18 @@ std::optional<QMargins> frame_extents(QWidget& window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* qt_connection = x11 ? x11->connection() : nullptr;
     if (!qt_connection) return std::nullopt;
+    // Creates the native window; its requests go before ours on the same
+    // connection, so the window manager sees its hints when it is asked.
     const auto id = static_cast<xcb_window_t>(window.winId());
-    // Qt may not have sent the window and its hints yet; the window manager
-    // reads those hints to choose the frame. After this round trip the
-    // server has them all.
-    std::free(xcb_get_input_focus_reply(qt_connection, xcb_get_input_focus(qt_connection), nullptr));
-
-    // A connection of our own: Qt reads the events of its connection on a
-    // thread of its own, and this wait must not take them from it.
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    std::optional<QMargins> extents;
-    if (!xcb_connection_has_error(connection)) extents = requested_frame_extents(connection, id);
-    xcb_disconnect(connection);
+    const std::optional<QMargins> extents = requested_frame_extents(qt_connection, id);
     if (!extents) return std::nullopt;
     const qreal ratio = window.devicePixelRatioF();
     return QMargins(qRound(extents->left() / ratio), qRound(extents->top() / ratio),
                     qRound(extents->right() / ratio), qRound(extents->bottom() / ratio));
 }
+#else
+std::optional<QMargins> frame_extents(QWidget&) { return std::nullopt; }
+#endif
 
 // Where the window manager gave no frame size beforehand, the frame exists
 // only once it has reparented the mapped window. The first expose comes
