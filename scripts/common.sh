@@ -29,8 +29,10 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev pkgconf fonts-
 TEST_PACKAGES=(libgtest-dev)
 # The fuzz stage of the test command: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
-# The install test presses a button of the installed program on an X server.
-DESKTOP_TEST_PACKAGES=(xvfb xdotool openbox x11-utils imagemagick)
+# The desktop test: the installed program on X servers under openbox and twm,
+# driven with xdotool, its window read with xprop, xwininfo and xev, its
+# pictures compared with ImageMagick.
+DESKTOP_TEST_PACKAGES=(xvfb xdotool openbox twm x11-utils imagemagick)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The 32-bit x86 stage of the test command: g++ -m32, and GoogleTest's sources to build for it.
 M32_PACKAGES=(g++-multilib googletest)
