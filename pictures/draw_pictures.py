@@ -160,11 +160,11 @@ class Canvas:
 
     # Masks: ('poly', pts) ('ellipse', cx, cy, rx, ry) ('rect', x0, y0, x1, y1[, r])
     # ('line', pts, width); a kind written '-poly' and so on cuts the shape out.
-    def mask(self, *specs):
+    def mask(self, *shapes):
         m = Image.new('L', self.img.size, 0)
         d = ImageDraw.Draw(m)
-        for spec in specs:
-            kind, args = spec[0], spec[1:]
+        for shape in shapes:
+            kind, args = shape[0], shape[1:]
             value = 255
             if kind.startswith('-'):
                 kind, value = kind[1:], 0
@@ -195,8 +195,8 @@ class Canvas:
     def both(a, b):
         return ImageChops.darker(a, b)
 
-    def fill(self, paint, *specs, mask=None, opacity=1.0):
-        m = mask if mask is not None else self.mask(*specs)
+    def fill(self, paint, *shapes, mask=None, opacity=1.0):
+        m = mask if mask is not None else self.mask(*shapes)
         if isinstance(paint, tuple) and len(paint) == 4:
             opacity *= paint[3] / 255
             paint = paint[:3]
@@ -280,8 +280,8 @@ class Canvas:
         m = self.mask(('ellipse', cx, cy, rx, ry)).filter(ImageFilter.GaussianBlur(blur * self.s))
         self.fill(colour, mask=m, opacity=opacity)
 
-    def glow(self, specs, colour, blur, opacity=1.0):
-        m = self.mask(*specs).filter(ImageFilter.GaussianBlur(blur * self.s))
+    def glow(self, shapes, colour, blur, opacity=1.0):
+        m = self.mask(*shapes).filter(ImageFilter.GaussianBlur(blur * self.s))
         self.fill(colour, mask=m, opacity=opacity)
 
     def cylinder(self, a, b, width, stops, opacity=1.0, cap=None):
@@ -293,10 +293,10 @@ class Canvas:
         s1, s2 = (a[0] + nx, a[1] + ny), (a[0] - nx, a[1] - ny)
         if (s1[0], s1[1]) > (s2[0], s2[1]):
             s1, s2 = s2, s1
-        specs = [('poly', poly)]
+        shapes = [('poly', poly)]
         if cap == 'round':
-            specs += [('ellipse', a[0], a[1], width / 2, width / 2), ('ellipse', b[0], b[1], width / 2, width / 2)]
-        self.fill(self.linear(s1, s2, stops), *specs, opacity=opacity)
+            shapes += [('ellipse', a[0], a[1], width / 2, width / 2), ('ellipse', b[0], b[1], width / 2, width / 2)]
+        self.fill(self.linear(s1, s2, stops), *shapes, opacity=opacity)
 
     def text(self, x, y, s, size, fill, font=FONT_BOLD, anchor='mm', stroke=0.0, stroke_fill=None):
         f = ImageFont.truetype(font, max(1, int(round(size * self.s))))

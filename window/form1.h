@@ -1,6 +1,6 @@
 #pragma once
-// Form1, the calculator's one window. It owns every piece of state; the
-// solving rules in calc/ hold none. Each calcola procedure reads three
+// Form1, the calculator's one window. All of the program's state is held
+// here; the solving rules in calc/ hold none. Each calcola procedure reads three
 // boxes and the unit choices, applies the rule of its quantity and writes
 // its own box, the four colours and `ultimo_calcolo`. A text write raises
 // the written box's change handler at once, inside the write, and that
